@@ -1,0 +1,19 @@
+// The border of a window: title, number, close and zoom icons, the resize
+// corner; mouse presses on it move, resize, zoom or close the window.
+#pragma once
+
+#include "tv/view.h"
+
+namespace tv {
+
+class TFrame : public TView {
+public:
+    explicit TFrame(const TRect& bounds);
+
+    void Draw() override;
+    const TPalette* GetPalette() const override;
+    void HandleEvent(TEvent& event) override;
+    void SetState(uint16_t state, bool enable) override;
+};
+
+}  // namespace tv

@@ -1,0 +1,78 @@
+// The program: the root group that owns the screen, the event loop and the
+// three standard views (desktop, status line, menu bar).
+#pragma once
+
+#include <vector>
+
+#include "tv/group.h"
+#include "tv/system/driver.h"
+
+namespace tv {
+
+class TDesktop;
+class TStatusLine;
+class TMenuBar;
+class TWindow;
+class TDialog;
+
+class TProgram : public TGroup {
+public:
+    // The driver must outlive the program. The constructor sets up the
+    // screen buffer and the display mode; the derived class then calls
+    // InitViews() so that its own InitDesktop/InitStatusLine/InitMenuBar
+    // overrides run.
+    explicit TProgram(ScreenDriver& driver);
+    ~TProgram() override;
+
+    // Builds the group: InitDesktop, InitStatusLine, InitMenuBar, then
+    // inserts desktop, status line and menu bar in that order.
+    void InitViews();
+    virtual void InitDesktop();     // sets DeskTop
+    virtual void InitStatusLine();  // sets StatusLine (may stay nullptr)
+    virtual void InitMenuBar();     // sets MenuBar (may stay nullptr)
+
+    virtual void Run();  // Execute() of the program itself
+    void GetEvent(TEvent& event) override;  // pending event, else mouse, else key, else Idle
+    void PutEvent(TEvent& event) override;  // the one pending slot
+    void HandleEvent(TEvent& event) override;  // Alt-1..9, cmQuit
+    virtual void Idle();  // status line update, command-set-changed broadcast
+    const TPalette* GetPalette() const override;  // StandardAppPalette(AppPalette)
+    virtual void OutOfMemory();
+
+    TView* ValidView(TView* p);  // nullptr (and p deleted) on low memory or !Valid(cmValid)
+    TWindow* InsertWindow(TWindow* window);
+    uint16_t ExecuteDialog(TDialog* dialog, void* data);
+    bool CanMoveFocus();
+
+    // The whole frame is repainted and presented now (also used after a child
+    // program ran, and by tests).
+    void RedrawScreen();
+    // Leave the terminal to a child program and take it back afterwards.
+    void Suspend();
+    void Resume();
+
+    ScreenDriver& Driver() { return driver_; }
+    const std::vector<Cell>& ScreenBuffer() const { return screen_; }
+
+    static TProgram* Application;
+    static TDesktop* DeskTop;
+    static TStatusLine* StatusLine;
+    static TMenuBar* MenuBar;
+    static int AppPalette;  // apColor, apBlackWhite or apMonochrome
+
+private:
+    ScreenDriver& driver_;
+    std::vector<Cell> screen_;
+    TEvent pending_{};
+};
+
+// Double clicks and mouse auto-repeat, in ticks of 1/18.2 s as on the PC.
+extern int DoubleDelay;   // default 8
+extern int RepeatDelay;   // default 8
+extern bool MouseReverse; // swap left and right buttons
+
+// True once an allocation failed and the safety pool had to be given up.
+bool LowMemory();
+void ForceLowMemory(bool on);  // for tests
+
+}  // namespace tv

@@ -1,0 +1,26 @@
+// Horizontal or vertical scroll bar; tells its owner of every change with a
+// cmScrollBarChanged broadcast.
+#pragma once
+
+#include "tv/view.h"
+
+namespace tv {
+
+class TScrollBar : public TView {
+public:
+    explicit TScrollBar(const TRect& bounds);  // vertical when taller than wide
+
+    void Draw() override;
+    const TPalette* GetPalette() const override;
+    void HandleEvent(TEvent& event) override;  // mouse, wheel, and keys when ofPostProcess is set
+    virtual void ScrollDraw();                 // broadcasts cmScrollBarChanged
+    virtual int ScrollStep(int part);
+    void SetParams(int value, int min, int max, int pgStep, int arStep);
+    void SetRange(int min, int max);
+    void SetStep(int pgStep, int arStep);
+    void SetValue(int value);
+
+    int Value = 0, Min = 0, Max = 0, PgStep = 1, ArStep = 1;
+};
+
+}  // namespace tv
