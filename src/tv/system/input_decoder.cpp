@@ -147,7 +147,7 @@ void InputDecoder::feed(std::string_view bytes, std::vector<TEvent>& out) {
     held_.erase(0, pos);
 }
 
-void InputDecoder::timeout(std::vector<TEvent>& out) {
+void InputDecoder::timeoutElapsed(std::vector<TEvent>& out) {
     // Whatever is held is one incomplete item. Only Esc alone, or Esc with one
     // character that merely looked like a sequence start, means a key.
     if (!pasting_ && !held_.empty() && held_[0] == Esc) {

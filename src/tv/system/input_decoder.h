@@ -1,6 +1,6 @@
 // Bytes as they arrive from a terminal -> the framework's key and mouse
 // events. No I/O: the driver feeds what it read and, when nothing more has
-// come for EscapeTimeoutMs, calls timeout() so that a lone Esc (or a
+// come for EscapeTimeoutMs, calls timeoutElapsed() so that a lone Esc (or a
 // sequence cut short) is resolved.
 #pragma once
 
@@ -22,7 +22,7 @@ public:
     static constexpr int EscapeTimeoutMs = 25;
 
     void feed(std::string_view bytes, std::vector<TEvent>& out);
-    void timeout(std::vector<TEvent>& out);
+    void timeoutElapsed(std::vector<TEvent>& out);
 
     // True while bytes wait for the rest of a sequence (the driver then polls
     // with EscapeTimeoutMs at most).

@@ -16,7 +16,7 @@ std::vector<TEvent> Decode(std::string_view bytes, bool thenTimeout = false) {
     InputDecoder d;
     std::vector<TEvent> out;
     d.feed(bytes, out);
-    if (thenTimeout) d.timeout(out);
+    if (thenTimeout) d.timeoutElapsed(out);
     return out;
 }
 
@@ -198,7 +198,7 @@ TEST(InputDecoderEscape, LoneEscWaitsForTheTimeout) {
     d.feed("\x1b", out);
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(d.holding());
-    d.timeout(out);
+    d.timeoutElapsed(out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].keyDown.keyCode, kbEsc);
     EXPECT_FALSE(d.holding());

@@ -1,0 +1,62 @@
+// The real screen: a terminal through ncursesw. Input is read as raw bytes
+// and decoded by InputDecoder; output is cells turned into UTF-8 glyphs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tv/system/driver.h"
+#include "tv/system/input_decoder.h"
+
+namespace tv {
+
+// Opens the terminal on standard input and output. On failure (no terminal,
+// unknown TERM) returns null and a one-line message in `error`; nothing has
+// been printed and the terminal is untouched.
+std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error);
+
+class TerminalDriver final : public ScreenDriver {
+public:
+    ~TerminalDriver() override;
+    TerminalDriver(const TerminalDriver&) = delete;
+    TerminalDriver& operator=(const TerminalDriver&) = delete;
+
+    TPoint size() const override { return size_; }
+    DisplayMode displayMode() const override { return mode_; }
+    void present(const Cell* cells, int width, int height) override;
+    void setCursor(TPoint where, CursorShape shape) override;
+    PollResult poll(TEvent& event, int timeoutMs) override;
+    uint64_t nowMs() const override;
+    void suspend() override;
+    void resume() override;
+
+private:
+    friend std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error);
+    struct Curses;  // the ncurses screen and what belongs to it
+
+    TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode);
+    void enterModes();
+    void leaveModes();
+    bool updateSize();  // true when the size changed
+    void applyCursor();
+    void drawCell(int x, int y, Cell cell);
+    int pairFor(int fg, int bg);
+
+    std::unique_ptr<Curses> curses_;
+    DisplayMode mode_;
+    TPoint size_;
+    std::vector<Cell> shown_;  // what the terminal shows; empty: unknown
+    TPoint cursor_;
+    CursorShape cursorShape_ = CursorShape::Hidden;
+    InputDecoder decoder_;
+    std::vector<TEvent> pending_;
+    std::size_t pendingNext_ = 0;
+    uint64_t lastByteMs_ = 0;
+    bool inputClosed_ = false;
+    bool suspended_ = false;
+    bool resizedWhileAway_ = false;
+    std::vector<bool> pairReady_;
+};
+
+}  // namespace tv

@@ -1,0 +1,72 @@
+#include "tv/system/terminal_guard.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace tv::terminal_guard {
+
+namespace {
+
+// Everything the handler touches is plain static data: it must be
+// async-signal-safe.
+volatile sig_atomic_t armed = 0;
+int guardedFd = -1;
+termios saved{};
+char leave[512];
+std::size_t leaveLength = 0;
+bool installed = false;
+
+constexpr int FatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                SIGABRT, SIGBUS, SIGFPE,  SIGILL};
+
+void Restore() {
+    if (!armed) return;
+    armed = 0;
+    std::size_t done = 0;
+    while (done < leaveLength) {
+        const ssize_t n = write(guardedFd, leave + done, leaveLength - done);
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    tcsetattr(guardedFd, TCSANOW, &saved);
+}
+
+void OnFatalSignal(int sig) {
+    Restore();
+    // SA_RESETHAND has put the default action back; SA_NODEFER lets it act now.
+    raise(sig);
+}
+
+void AtExit() { Restore(); }
+
+}  // namespace
+
+void Arm(int fd, const termios& original, const std::string& leaveSequence) {
+    armed = 0;
+    guardedFd = fd;
+    saved = original;
+    leaveLength = std::min(leaveSequence.size(), sizeof leave);
+    std::memcpy(leave, leaveSequence.data(), leaveLength);
+    if (!installed) {
+        installed = true;
+        struct sigaction sa{};
+        sa.sa_handler = OnFatalSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+        for (int sig : FatalSignals) {
+            struct sigaction old{};
+            sigaction(sig, nullptr, &old);
+            if (old.sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);  // nohup stays nohup
+        }
+        std::atexit(AtExit);
+    }
+    armed = 1;
+}
+
+void Disarm() { armed = 0; }
+
+}  // namespace tv::terminal_guard

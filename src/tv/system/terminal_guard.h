@@ -1,0 +1,21 @@
+// Gives the terminal back however the program ends: a fatal or terminating
+// signal, exit() from anywhere, or the normal path. Only one terminal is
+// guarded at a time.
+#pragma once
+
+#include <string>
+
+#include <termios.h>
+
+namespace tv::terminal_guard {
+
+// From now on, until Disarm(), a terminating signal or exit() writes
+// `leaveSequence` to fd and puts back `original` terminal settings; a signal
+// is then re-raised with its default action. Handlers and the atexit hook
+// are installed once, on the first call.
+void Arm(int fd, const termios& original, const std::string& leaveSequence);
+
+// The terminal is in a sane state (suspended or closed): nothing to restore.
+void Disarm();
+
+}  // namespace tv::terminal_guard
