@@ -1,0 +1,136 @@
+#include "help/help_topic.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "help/wrap_line.h"
+
+namespace help {
+namespace {
+
+int16_t ClampToInt16(int v) {
+    return int16_t(std::clamp<int>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+constexpr std::size_t CrossRefRecordSize = 5;
+
+}  // namespace
+
+HelpTopic::~HelpTopic() {
+    // Freed one by one: a chain of thousands of paragraphs must not recurse.
+    std::unique_ptr<Paragraph> p = std::move(firstParagraph_);
+    while (p) p = std::move(p->Next);
+}
+
+std::unique_ptr<HelpTopic> HelpTopic::Load(tv::TStream& s) {
+    auto topic = std::make_unique<HelpTopic>();
+    Paragraph* last = nullptr;
+    for (int16_t count = s.ReadI16(); count > 0 && s.Status == tv::stOk; --count) {
+        uint16_t length = s.ReadU16();
+        if (!s.CanRead(std::size_t(length) + 1)) break;
+        bool wraps = s.ReadU8() != 0;
+        std::string text(length, '\0');
+        s.Read(text.data(), length);
+        auto p = std::make_unique<Paragraph>(wraps, std::move(text));
+        Paragraph* raw = p.get();
+        if (last == nullptr)
+            topic->firstParagraph_ = std::move(p);
+        else
+            last->Next = std::move(p);
+        last = raw;
+    }
+    int16_t refCount = s.ReadI16();
+    if (refCount > 0 && s.CanRead(std::size_t(refCount) * CrossRefRecordSize)) {
+        topic->refTable_.resize(std::size_t(refCount));
+        for (CrossRef& r : topic->refTable_) {
+            r.TargetContext = s.ReadU16();
+            r.TextOffset = s.ReadI16();
+            r.RefLength = s.ReadU8();
+        }
+    }
+    return topic;
+}
+
+void HelpTopic::Store(tv::TStream& s) const {
+    int count = 0;
+    for (const Paragraph* p = FirstParagraph(); p != nullptr; p = p->Next.get()) ++count;
+    s.WriteI16(ClampToInt16(count));
+    for (const Paragraph* p = FirstParagraph(); p != nullptr; p = p->Next.get()) {
+        s.WriteU16(uint16_t(p->TextLength()));
+        s.WriteU8(p->Wraps ? 1 : 0);
+        s.Write(p->Text.data(), p->Text.size());
+    }
+    s.WriteI16(CountCrossRefs());
+    for (const CrossRef& r : refTable_) {
+        s.WriteU16(r.TargetContext);
+        s.WriteI16(r.TextOffset);
+        s.WriteU8(r.RefLength);
+    }
+}
+
+void HelpTopic::AppendParagraph(std::unique_ptr<Paragraph> paragraph) {
+    paragraph->Next.reset();
+    std::unique_ptr<Paragraph>* end = &firstParagraph_;
+    while (*end) end = &(*end)->Next;
+    *end = std::move(paragraph);
+    layout_.Clear();
+}
+
+const TopicLayout& HelpTopic::Layout() {
+    int width = WrapWidth < 1 ? 1 : WrapWidth;
+    if (!layout_.IsFor(width)) layout_.Build(FirstParagraph(), width);
+    return layout_;
+}
+
+int16_t HelpTopic::CountLines() { return ClampToInt16(int(Layout().Lines().size())); }
+
+int16_t HelpTopic::CountCrossRefs() const { return ClampToInt16(int(refTable_.size())); }
+
+std::string HelpTopic::LineText(int16_t n) {
+    // A cache found at another width says nothing about lines at this one.
+    if (cacheWidth_ != WrapWidth) {
+        CacheLine = 32767;
+        cacheWidth_ = WrapWidth;
+    }
+    const Paragraph* p = nullptr;
+    int o = 0;
+    int k = 0;
+    if (CacheLine < n) {
+        k = n - CacheLine;
+        p = CacheParagraph;
+        o = CacheOffset;
+    } else if (n >= 1 && n <= int(Layout().Lines().size())) {
+        // Starting afresh: the layout knows where line n begins.
+        const LineStart& start = Layout().Lines()[std::size_t(n - 1)];
+        k = 1;
+        p = start.InParagraph;
+        o = start.Offset;
+    }
+    CacheLine = n;
+    for (; p != nullptr; p = p->Next.get(), o = 0) {
+        while (o < p->TextLength()) {
+            --k;
+            std::string line = WrapLine(p->Text, o, p->Wraps, WrapWidth);
+            if (k == 0) {
+                CacheOffset = o;
+                CacheParagraph = p;
+                return line;
+            }
+        }
+    }
+    // Past the last line: every later line is past it too.
+    CacheParagraph = nullptr;
+    CacheOffset = 0;
+    return {};
+}
+
+CrossRefPlace HelpTopic::LocateCrossRef(int16_t i) {
+    if (i < 1 || i > CountCrossRefs()) return {};
+    const CrossRef& ref = refTable_[std::size_t(i - 1)];
+    const TopicLayout& layout = Layout();
+    int line = layout.LinesBefore(ref.TextOffset);
+    int start = line > 0 ? layout.Lines()[std::size_t(line - 1)].Position : 0;
+    return {ClampToInt16(ref.TextOffset - start - 1), ClampToInt16(line), ref.RefLength, ref.TargetContext};
+}
+
+}  // namespace help

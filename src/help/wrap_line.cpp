@@ -1,0 +1,37 @@
+#include "help/wrap_line.h"
+
+#include <algorithm>
+
+namespace help {
+
+LineCut CutLine(std::string_view text, int offset, bool wraps, int width) {
+    const int length = int(text.size());
+    const int window = std::min(length - offset, LineWindow);
+    int n = window;
+    for (int i = 0; i < window; ++i) {
+        if (text[std::size_t(offset + i)] == '\r') {
+            n = i + 1;
+            break;
+        }
+    }
+    if (wraps && n >= width && offset + width < length) {
+        n = width;
+        for (int p = offset + width; p > offset; --p) {
+            if (IsBreakChar(text[std::size_t(p)])) {
+                n = p - offset + 1;
+                break;
+            }
+        }
+    }
+    int shown = text[std::size_t(offset + n - 1)] == '\r' ? n - 1 : n;
+    return {n, std::min(shown, MaxLineLength)};
+}
+
+std::string WrapLine(std::string_view text, int& offset, bool wraps, int16_t width) {
+    LineCut cut = CutLine(text, offset, wraps, width < 1 ? 1 : width);
+    std::string line(text.substr(std::size_t(offset), std::size_t(cut.Length)));
+    offset += cut.Consumed;
+    return line;
+}
+
+}  // namespace help

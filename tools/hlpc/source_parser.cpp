@@ -1,0 +1,261 @@
+#include "hlpc/source_parser.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "hlpc/inline_markup.h"
+
+namespace hlpc {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// Tabs in a non-wrapping block stand for spaces up to the next multiple of 8.
+std::string ExpandTabs(std::string_view line) {
+    std::string out;
+    int column = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c == '\t') {
+            do {
+                out += ' ';
+                ++column;
+            } while (column % 8 != 0);
+            continue;
+        }
+        out += char(c);
+        if ((c & 0xC0) != 0x80) ++column;  // count characters, not UTF-8 bytes
+    }
+    return out;
+}
+
+bool ParseNumber(std::string_view s, uint16_t& out) {
+    int base = 10;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        s.remove_prefix(2);
+        base = 16;
+    }
+    unsigned value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty() || value > 0xFFFF) return false;
+    out = uint16_t(value);
+    return true;
+}
+
+class Parser {
+public:
+    Parser(const std::string& file, Diagnostics& diag, std::vector<SourceTopic>& topics)
+        : file_(file), diag_(diag), topics_(topics) {}
+
+    void Line(int number, std::string_view line);
+    void End();
+
+private:
+    struct PendingLine {
+        std::string Text;
+        int Line;
+    };
+
+    SourcePlace At(int line) const { return {file_, line}; }
+    bool InTopic(int line);
+    void Directive(int line, std::string_view word, std::string_view args);
+    void StartTopic(int line, std::string_view args);
+    void FlushParagraph();
+    void FlushPre();
+
+    const std::string& file_;
+    Diagnostics& diag_;
+    std::vector<SourceTopic>& topics_;
+    SourceTopic* topic_ = nullptr;
+    bool expectTitle_ = false;
+    bool outsideReported_ = false;
+
+    BlockKind paragraphKind_ = BlockKind::Prose;
+    std::vector<PendingLine> paragraph_;
+
+    bool inPre_ = false;
+    int preLine_ = 0;
+    std::vector<PendingLine> pre_;
+};
+
+bool Parser::InTopic(int line) {
+    if (topic_ != nullptr) return true;
+    if (!outsideReported_) diag_.Error(At(line), "text before the first @topic");
+    outsideReported_ = true;
+    return false;
+}
+
+void Parser::Line(int number, std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (inPre_) {
+        if (Trim(line) == "@end") {
+            FlushPre();
+            inPre_ = false;
+        } else {
+            pre_.push_back({std::string(line), number});
+        }
+        return;
+    }
+    if (!line.empty() && line.front() == ';') return;
+    std::string_view trimmed = Trim(line);
+    if (expectTitle_) {
+        expectTitle_ = false;
+        if (trimmed.substr(0, 6) == "@title" && (trimmed.size() == 6 || trimmed[6] == ' ' || trimmed[6] == '\t')) {
+            std::string_view title = Trim(trimmed.substr(6));
+            if (title.empty()) diag_.Error(At(number), "empty @title");
+            ConvertPlain(title, At(number), diag_, topic_->Title);
+            if (topic_->Title.size() > std::size_t(MaxShownText))
+                diag_.Error(At(number), "title longer than 255 characters");
+            return;
+        }
+        diag_.Error(At(number), "@title expected on the line after @topic");
+    }
+    if (trimmed.empty()) {
+        FlushParagraph();
+        return;
+    }
+    if (trimmed.front() == '@') {
+        std::size_t space = trimmed.find_first_of(" \t");
+        std::string_view word = trimmed.substr(0, space);
+        std::string_view args = space == std::string_view::npos ? std::string_view() : Trim(trimmed.substr(space));
+        Directive(number, word, args);
+        return;
+    }
+    if (!InTopic(number)) return;
+    if (trimmed.size() >= 2 && trimmed[0] == '-' && trimmed[1] == ' ') {
+        FlushParagraph();
+        paragraphKind_ = BlockKind::Bullet;
+        paragraph_.push_back({std::string(Trim(trimmed.substr(2))), number});
+        return;
+    }
+    if (paragraph_.empty()) paragraphKind_ = BlockKind::Prose;
+    paragraph_.push_back({std::string(trimmed), number});
+}
+
+void Parser::Directive(int line, std::string_view word, std::string_view args) {
+    FlushParagraph();
+    if (word == "@topic") {
+        StartTopic(line, args);
+        return;
+    }
+    if (!InTopic(line)) return;
+    if (word == "@title") {
+        diag_.Error(At(line), "@title belongs on the line right after @topic");
+    } else if (word == "@end") {
+        diag_.Error(At(line), "@end without @pre");
+    } else if (word == "@pre" || word == "@index") {
+        if (!args.empty()) {
+            diag_.Error(At(line), std::string(word) + " takes nothing after it on its line");
+        } else if (word == "@pre") {
+            inPre_ = true;
+            preLine_ = line;
+        } else {
+            topic_->Blocks.push_back({BlockKind::Index, {}, {}, At(line)});
+        }
+    } else {
+        diag_.Error(At(line), "unknown directive " + std::string(word) +
+                                  " (known: @topic, @title, @pre, @end, @index)");
+    }
+}
+
+void Parser::StartTopic(int line, std::string_view args) {
+    topics_.push_back({});
+    topic_ = &topics_.back();
+    topic_->Place = At(line);
+    expectTitle_ = true;
+    std::size_t space = args.find_first_of(" \t");
+    std::string_view name = args.substr(0, space);
+    std::string_view number = space == std::string_view::npos ? std::string_view() : Trim(args.substr(space));
+    topic_->Name = std::string(name);
+    if (!IsTopicName(name)) {
+        diag_.Error(At(line), "malformed @topic: the name must be lowercase letters, digits and '-'");
+    }
+    if (!number.empty()) {
+        uint16_t value = 0;
+        if (ParseNumber(number, value))
+            topic_->Number = value;
+        else
+            diag_.Error(At(line), "malformed @topic number \"" + std::string(number) +
+                                      "\" (decimal or 0x hexadecimal, 0 to 65535)");
+    }
+}
+
+void Parser::FlushParagraph() {
+    if (paragraph_.empty()) return;
+    std::string joined;
+    std::vector<std::pair<std::size_t, int>> starts;  // byte offset in joined -> source line
+    for (const PendingLine& l : paragraph_) {
+        if (!joined.empty()) joined += ' ';
+        starts.emplace_back(joined.size(), l.Line);
+        joined += l.Text;
+    }
+    std::replace(joined.begin(), joined.end(), '\t', ' ');
+    auto placeOf = [&](std::size_t offset) {
+        auto it = std::upper_bound(starts.begin(), starts.end(), std::make_pair(offset, 1 << 30));
+        return At(std::prev(it)->second);
+    };
+    InlineText converted;
+    Block block{paragraphKind_, {}, {}, At(paragraph_.front().Line)};
+    if (ConvertInline(joined, placeOf, diag_, converted)) {
+        block.Text = std::move(converted.Text);
+        block.Refs = std::move(converted.Refs);
+        topic_->Blocks.push_back(std::move(block));
+    }
+    paragraph_.clear();
+}
+
+void Parser::FlushPre() {
+    Block block{BlockKind::Pre, {}, {}, At(preLine_)};
+    bool ok = true;
+    for (const PendingLine& l : pre_) {
+        std::string line = ExpandTabs(l.Text);
+        InlineText converted;
+        if (!ConvertInline(line, [&](std::size_t) { return At(l.Line); }, diag_, converted)) {
+            ok = false;
+            continue;
+        }
+        if (converted.Text.size() > std::size_t(MaxPreColumns))
+            diag_.Warning(At(l.Line), "line of " + std::to_string(converted.Text.size()) +
+                                          " columns in @pre; the reader shows 78");
+        for (SourceRef& r : converted.Refs) {
+            r.Offset += int(block.Text.size());
+            block.Refs.push_back(std::move(r));
+        }
+        block.Text += converted.Text;
+        block.Text += '\r';
+    }
+    pre_.clear();
+    if (ok && !block.Text.empty()) topic_->Blocks.push_back(std::move(block));
+}
+
+void Parser::End() {
+    if (inPre_) {
+        diag_.Error(At(preLine_), "@pre without @end");
+        FlushPre();
+        inPre_ = false;
+    }
+    FlushParagraph();
+    if (expectTitle_) diag_.Error(topic_->Place, "@title expected on the line after @topic");
+}
+
+}  // namespace
+
+void ParseSource(const std::string& fileName, std::string_view contents, Diagnostics& diag,
+                 std::vector<SourceTopic>& topics) {
+    Parser parser(fileName, diag, topics);
+    int number = 0;
+    while (!contents.empty()) {
+        std::size_t newline = contents.find('\n');
+        std::string_view line = contents.substr(0, newline);
+        parser.Line(++number, line);
+        if (newline == std::string_view::npos) break;
+        contents.remove_prefix(newline + 1);
+    }
+    parser.End();
+}
+
+}  // namespace hlpc
