@@ -1,0 +1,42 @@
+// Files the DOS way on a POSIX file system: a name matches a directory entry
+// whose name differs only in ASCII case (the exact spelling preferred).
+// Errors come back as errno values (0 = success); nothing throws.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tv {
+
+// The existing entry that `path` names, ignoring ASCII case in its last
+// component; `path` itself when it exists as spelt or nothing matches.
+std::string ResolveDosName(const std::string& path);
+
+// True when the file (matched as above) is a regular file that can be opened
+// for reading; a directory is not.
+bool FileReadable(const std::string& path);
+bool IsRegularFile(const std::string& path);  // as spelt; follows symbolic links
+bool IsDirectory(const std::string& path);
+
+// Renames (matching `from` as above); refuses with EEXIST when `to`, in any
+// case spelling, already exists, so nothing is ever overwritten.
+int RenameFile(const std::string& from, const std::string& to);
+int RemoveFile(const std::string& path);
+
+std::string CurrentDirectory();  // empty when it cannot be found
+int SetCurrentDirectory(const std::string& path);
+
+struct DirectoryEntry {
+    std::string name;  // the bytes on disk, not necessarily UTF-8
+    bool isDirectory = false;
+};
+struct DirectoryListing {
+    std::vector<DirectoryEntry> entries;  // without "." and "..", in no particular order
+    int error = 0;
+};
+DirectoryListing ListDirectory(const std::string& dir);
+
+// The system's text for an errno value.
+std::string ErrorText(int error);
+
+}  // namespace tv

@@ -1,0 +1,90 @@
+#include "tv/system/file_names.h"
+
+#include "text/cp866.h"
+
+namespace tv {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+void AppendEscaped(std::string& out, std::string_view bytes) {
+    for (char b : bytes) {
+        const auto v = static_cast<unsigned char>(b);
+        out += char(FileNameEscape);
+        out += HexDigits[v >> 4];
+        out += HexDigits[v & 15];
+    }
+}
+
+// Length of a well-formed UTF-8 sequence at s[i], or 0.
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    const std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    std::size_t j = 0;
+    return text::DecodeUtf8(s.substr(i, n), j) == 0xFFFD ? 0 : n;
+}
+
+}  // namespace
+
+std::string FileNameToCp866(std::string_view diskName) {
+    std::string out;
+    out.reserve(diskName.size());
+    std::size_t i = 0;
+    while (i < diskName.size()) {
+        const auto b = static_cast<unsigned char>(diskName[i]);
+        if (b < 0x80) {
+            out += char(b);
+            ++i;
+            continue;
+        }
+        const std::size_t n = Utf8Length(diskName, i);
+        if (n == 0) {
+            AppendEscaped(out, diskName.substr(i, 1));
+            ++i;
+            continue;
+        }
+        std::size_t j = 0;
+        const int c = text::UnicodeToCp866(text::DecodeUtf8(diskName.substr(i, n), j));
+        // Only bytes 0x80 and up map back to the same character; the escape
+        // character itself must stay unambiguous.
+        if (c >= 0x80 && c != FileNameEscape) {
+            out += char(c);
+        } else {
+            AppendEscaped(out, diskName.substr(i, n));
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::string Cp866ToFileName(std::string_view cp866Name) {
+    std::string out;
+    out.reserve(cp866Name.size() * 2);
+    for (std::size_t i = 0; i < cp866Name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(cp866Name[i]);
+        if (c == FileNameEscape && i + 2 < cp866Name.size() && HexValue(cp866Name[i + 1]) >= 0 &&
+            HexValue(cp866Name[i + 2]) >= 0) {
+            out += char(HexValue(cp866Name[i + 1]) * 16 + HexValue(cp866Name[i + 2]));
+            i += 2;
+        } else if (c < 0x80) {
+            out += char(c);
+        } else {
+            text::AppendUtf8(out, text::Cp866Glyphs[c]);
+        }
+    }
+    return out;
+}
+
+}  // namespace tv

@@ -1,0 +1,121 @@
+#include "tv/system/os_process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tv/system/dos_files.h"
+
+namespace tv {
+
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+std::string_view Trim(std::string_view s) {
+    const std::size_t start = s.find_first_not_of(Blanks);
+    if (start == std::string_view::npos) return {};
+    return s.substr(start, s.find_last_not_of(Blanks) - start + 1);
+}
+
+bool IsSwitchC(std::string_view word) { return word == "/C" || word == "/c"; }
+
+// Starts argv[0] (searched on PATH when it has no '/') and waits. While it
+// runs, the keyboard's interrupt and quit signals belong to the child only.
+int Spawn(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    struct sigaction ignore{}, oldInt{}, oldQuit{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &oldInt);
+    sigaction(SIGQUIT, &ignore, &oldQuit);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = -1;
+    if (pid > 0) {
+        int raw = 0;
+        pid_t r;
+        do {
+            r = waitpid(pid, &raw, 0);
+        } while (r < 0 && errno == EINTR);
+        if (r == pid) status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    }
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
+    return status;
+}
+
+std::optional<std::string> FindInCurrentDirectory(const std::string& name) {
+    const std::string onDisk = ResolveDosName(name);
+    if (!IsRegularFile(onDisk)) return std::nullopt;
+    return onDisk;
+}
+
+}  // namespace
+
+std::string ExecutablePath() {
+    std::unique_ptr<char, decltype(&free)> path(realpath("/proc/self/exe", nullptr), &free);
+    return path ? std::string(path.get()) : std::string();
+}
+
+std::optional<std::string> GetEnv(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+std::vector<std::string> InterpreterArguments(
+    std::string_view tail, const std::string& interpreter,
+    const std::function<std::optional<std::string>(const std::string&)>& findHere) {
+    std::vector<std::string> args{interpreter};
+    std::string_view rest = Trim(tail);
+    const std::size_t firstEnd = rest.find_first_of(Blanks);
+    if (IsSwitchC(rest.substr(0, firstEnd))) {
+        std::string_view command = firstEnd == std::string_view::npos ? "" : Trim(rest.substr(firstEnd));
+        const std::size_t progEnd = command.find_first_of(Blanks);
+        const std::string program(command.substr(0, progEnd));
+        std::string line(command);
+        if (!program.empty() && program.find('/') == std::string::npos) {
+            if (std::optional<std::string> here = findHere(program)) {
+                line = "./" + *here + std::string(progEnd == std::string_view::npos ? "" : command.substr(progEnd));
+            }
+        }
+        args.push_back("-c");
+        args.push_back(line);
+        return args;
+    }
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of(Blanks);
+        args.emplace_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
+    }
+    return args;
+}
+
+int RunCommandInterpreter(std::string_view tail) {
+    const std::optional<std::string> comspec = GetEnv("COMSPEC");
+    const std::string interpreter = comspec && !comspec->empty() ? *comspec : "/bin/sh";
+    return Spawn(InterpreterArguments(tail, interpreter, FindInCurrentDirectory));
+}
+
+int RunShell() {
+    const std::optional<std::string> shell = GetEnv("SHELL");
+    return Spawn({shell && !shell->empty() ? *shell : "/bin/sh"});
+}
+
+}  // namespace tv

@@ -1,0 +1,33 @@
+// The program itself and the programs it starts.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tv {
+
+std::string ExecutablePath();  // the running program, symbolic links resolved; empty if unknown
+std::optional<std::string> GetEnv(const char* name);
+
+// How a DOS command tail for the command interpreter becomes an argument
+// vector: " /C prog args" -> {interpreter, "-c", "./prog args"} when `prog`
+// (named without a directory) is found in the current directory, as DOS
+// looked there first; `findHere` returns its spelling on disk. A tail
+// without /C is passed as separate words.
+std::vector<std::string> InterpreterArguments(
+    std::string_view tail, const std::string& interpreter,
+    const std::function<std::optional<std::string>(const std::string&)>& findHere);
+
+// Runs the command interpreter (COMSPEC, else /bin/sh) with the tail and
+// waits for it. The child gets the terminal and default signal handling;
+// its exit status is returned (-1 when it could not be started), for callers
+// that care.
+int RunCommandInterpreter(std::string_view tail);
+
+// An interactive shell: SHELL, else /bin/sh.
+int RunShell();
+
+}  // namespace tv
