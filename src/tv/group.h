@@ -22,9 +22,11 @@ public:
     void ForEach(const std::function<void(TView*)>& action);            // front to back; safe if action deletes its argument
     int IndexOf(const TView* p) const;  // 1-based from the back, 0 when absent
     TView* At(int index) const;
+    void MoveView(TView* p, TView* target);  // p (a subview) goes just in front of target (nullptr: back)
 
     // ---- focus -------------------------------------------------------------
     void SetCurrent(TView* p, int mode);  // mode: normalSelect, enterSelect, leaveSelect
+    void ResetCurrent();                  // the front-most visible selectable subview becomes current
     void SelectNext(bool forwards);
     bool FocusNext(bool forwards);
 
@@ -53,6 +55,14 @@ public:
     TView* Current = nullptr;
     PhaseType Phase = phFocused;  // during HandleEvent: which phase is delivering
     uint16_t EndState = 0;
+
+protected:
+    void DestroySubviews();  // deletes every subview without announcing focus changes
+
+private:
+    void InsertView(TView* p, TView* target);
+    void RemoveView(TView* p);
+    TView* FindNext(bool forwards) const;
 };
 
 }  // namespace tv

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "tv/deferred_delete.h"
+#include "tv/event_source.h"
 #include "tv/group.h"
 #include "tv/system/driver.h"
 
@@ -13,7 +15,6 @@ class TDesktop;
 class TStatusLine;
 class TMenuBar;
 class TWindow;
-class TDialog;
 
 class TProgram : public TGroup {
 public:
@@ -41,12 +42,17 @@ public:
 
     TView* ValidView(TView* p);  // nullptr (and p deleted) on low memory or !Valid(cmValid)
     TWindow* InsertWindow(TWindow* window);
-    uint16_t ExecuteDialog(TDialog* dialog, void* data);
+    // Any dialog (a TDialog converts): validated, loaded from data, run in
+    // the desktop, read back unless cancelled, and deleted.
+    uint16_t ExecuteDialog(TView* dialog, void* data);
     bool CanMoveFocus();
 
     // The whole frame is repainted and presented now (also used after a child
     // program ran, and by tests).
     void RedrawScreen();
+    // The menu bar, desktop and status line keep their rows after a resize,
+    // also after the screen was too small for them for a while.
+    void ChangeBounds(const TRect& bounds) override;
     // Leave the terminal to a child program and take it back afterwards.
     void Suspend();
     void Resume();
@@ -61,9 +67,13 @@ public:
     static int AppPalette;  // apColor, apBlackWhite or apMonochrome
 
 private:
+    void ApplyScreenSize();
+
     ScreenDriver& driver_;
     std::vector<Cell> screen_;
     TEvent pending_{};
+    TEventSource events_;
+    TDeferredDeletion deferred_;
 };
 
 // Double clicks and mouse auto-repeat, in ticks of 1/18.2 s as on the PC.

@@ -21,6 +21,21 @@ public:
     void SetValue(int value);
 
     int Value = 0, Min = 0, Max = 0, PgStep = 1, ArStep = 1;
+
+    // Parts, as ScrollStep takes them.
+    enum { sbLeftArrow, sbRightArrow, sbPageLeft, sbPageRight, sbUpArrow, sbDownArrow, sbPageUp, sbPageDown,
+           sbIndicator };
+    static constexpr int WheelLines = 3;
+
+private:
+    bool Vertical() const { return Size.X == 1; }
+    int Length() const;          // cells along the bar, at least 3
+    int IndicatorPos() const;    // cell of the indicator
+    int PartAt(TPoint local) const;  // -1 outside
+    void DrawWith(int indicator);
+    void TrackIndicator(TEvent& event);
+
+    int shownPos_ = -1;  // indicator cell while it is dragged
 };
 
 }  // namespace tv

@@ -23,6 +23,9 @@ public:
     TScrollBar* VScrollBar;
     TPoint Delta;
     TPoint Limit;
+
+private:
+    void ShowBar(TScrollBar* bar);
 };
 
 }  // namespace tv
