@@ -12,6 +12,7 @@ check_refusal() {
     local what=$1 status=$2 err=$3
     [ "$status" -ne 0 ] || { echo "FAIL: $what: exit status 0"; exit 1; }
     [ "$(wc -l <"$err")" -eq 1 ] || { echo "FAIL: $what: stderr is not one line:"; cat "$err"; exit 1; }
+    grep -q '^driver_probe: ' "$err" || { echo "FAIL: $what: not the probe's message:"; cat "$err"; exit 1; }
     echo "ok: $what -> $(cat "$err")"
 }
 scratch=$(mktemp -d)
@@ -62,6 +63,9 @@ e2e_hex 1b 5b 3c 30 3b 31 30 3b 35 4d
 e2e_wait_for "last: mouse 0001 at 9,4 buttons 0001" || e2e_fail "SGR mouse press"
 e2e_paste "q"
 e2e_wait_for "last: key 1071 state 0000" || e2e_fail "pasted q"
+# A lone Esc is decided by the driver's own short timeout.
+e2e_hex 1b
+e2e_wait_for "last: key 011B" 1 || e2e_fail "lone Esc"
 e2e_resize 100 30
 e2e_wait_for "size 100x30" || e2e_fail "resize"
 
@@ -71,3 +75,70 @@ status=$(e2e_wait_exit) || e2e_fail "probe did not exit on Alt-X"
 # Out of the alternate screen: what the probe drew is gone.
 if e2e_screen | grep -qF "Привет"; then e2e_fail "alternate screen not left"; fi
 echo "ok: keys, glyphs, colours, mouse, paste, resize, exit"
+e2e_cleanup
+
+# However the probe ends, the terminal is given back: the shell that started
+# it finds its terminal settings unchanged, the alternate screen left, mouse
+# reporting off and the cursor visible. MODES: alternate screen, any-motion
+# mouse, SGR mouse, cursor shown.
+MODES='#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}'
+end_probe_and_check() {
+    local what=$1 expected_exit=$2 stop=$3
+    e2e_start 80 25 bash -c \
+        's=$(stty -g); "$0"; rc=$?; [ "$(stty -g)" = "$s" ] && t=same || t=changed; echo "after: exit $rc tty $t"; exec sleep 60' \
+        "$PROBE"
+    e2e_wait_for "size 80x25" || e2e_fail "$what: probe did not start"
+    [ "$(e2e_format "$MODES")" = "1 1 1 0" ] || e2e_fail "$what: modes while running: $(e2e_format "$MODES")"
+    if [ "$stop" = keys ]; then
+        e2e_keys M-x
+    else
+        # The pane runs lib.sh's status shell, then bash, then the probe.
+        local bash_pid probe_pid
+        bash_pid=$(ps -o pid= --ppid "$(e2e_format '#{pane_pid}')" | tr -d ' ')
+        probe_pid=$(ps -o pid= --ppid "$bash_pid" | tr -d ' ')
+        kill -s "$stop" "$probe_pid"
+    fi
+    e2e_wait_for "after: exit $expected_exit tty same" ||
+        e2e_fail "$what: terminal not restored or wrong exit status"
+    [ "$(e2e_format "$MODES")" = "0 0 0 1" ] || e2e_fail "$what: modes after: $(e2e_format "$MODES")"
+    echo "ok: terminal restored after $what"
+    e2e_cleanup
+}
+# Display modes and colour depths.
+check_mode() {
+    local what=$1 expected=$2
+    shift 2
+    e2e_start 80 25 env "$@" "$PROBE"
+    e2e_wait_for "mode $expected" || e2e_fail "$what: expected mode $expected"
+    e2e_keys M-x
+    [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "$what: exit"
+    echo "ok: $what -> mode $expected"
+    e2e_cleanup
+}
+check_mode "NO_COLOR" bw NO_COLOR=1
+check_mode "no colours (vt100)" mono TERM=vt100
+e2e_start 80 25 env TERM=screen "$PROBE"
+e2e_wait_for "mode color" || e2e_fail "8 colours: mode"
+# Eight colours: yellow is bold brown (ANSI 33 with bold) on blue.
+line=$(e2e_screen_colours | grep -F "Привет")
+grep -qE $'\e\\[(1;33|33;1)m|\e\\[1m.*\e\\[33m' <<<"$line" || e2e_fail "8 colours: $(cat -v <<<"$line")"
+echo "ok: 8 colours use bold for bright foregrounds"
+e2e_cleanup
+
+# Any size works, from a single cell to a very large terminal.
+for size in "1 1" "2 3" "300 100"; do
+    set -- $size
+    e2e_start "$1" "$2" "$PROBE"
+    # Nothing readable fits: the mouse mode shows that the driver is up.
+    e2e_wait_format '#{mouse_any_flag}' 1 || e2e_fail "size $1x$2: did not start"
+    e2e_keys M-x
+    status=$(e2e_wait_exit) || e2e_fail "size $1x$2: no exit"
+    [ "$status" = 0 ] || e2e_fail "size $1x$2: exit status $status"
+    e2e_cleanup
+done
+echo "ok: 1x1, 2x3 and 300x100 terminals"
+
+end_probe_and_check "Alt-X" 0 keys
+end_probe_and_check "SIGTERM" 143 TERM
+end_probe_and_check "SIGHUP" 129 HUP
+end_probe_and_check "SIGSEGV" 139 SEGV

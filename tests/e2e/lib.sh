@@ -8,7 +8,9 @@
 #   e2e_paste TEXT                    bracketed paste of TEXT
 #   e2e_resize W H
 #   e2e_screen / e2e_screen_colours   the pane as text / with SGR colours
+#   e2e_format '#{alternate_on}'      a tmux format of the pane (its terminal modes)
 #   e2e_wait_for TEXT [SECONDS]       poll until TEXT is on the screen
+#   e2e_wait_format FORMAT VALUE [SECONDS]   poll until the tmux format has VALUE
 #   e2e_wait_exit [SECONDS]           poll until the program ends; prints its status
 #   e2e_fail MESSAGE                  print the screen and fail
 # The server is killed on exit however the test ends.
@@ -35,14 +37,15 @@ e2e_start() {
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
     E2E_SOCK="$E2E_DIR/tmux.sock"
     trap e2e_cleanup EXIT
-    # Options in the configuration, so that they hold before the program runs
-    # (a program that ends at once must still leave its status behind).
+    # Options in the configuration, so that they hold before the program runs.
     printf 'set -g status off\nset -g remain-on-exit on\nset -g default-terminal tmux-256color\n' \
         >"$E2E_DIR/tmux.conf"
     local cmd="" arg
     for arg in "$@"; do cmd+=" $(printf '%q' "$arg")"; done
+    # A small shell waits for the program and writes down its exit status:
+    # tmux's own pane_dead_status is sometimes left empty after a resize.
     tmux -S "$E2E_SOCK" -f "$E2E_DIR/tmux.conf" new-session -d -s "$E2E_TARGET" -x "$w" -y "$h" \
-        "env TERM=tmux-256color LANG=C.UTF-8 $cmd"
+        "env TERM=tmux-256color LANG=C.UTF-8 sh -c '\"\$@\"; echo \$? >\"\$0\"' $E2E_DIR/status $cmd"
 }
 
 e2e_keys() { tmux -S "$E2E_SOCK" send-keys -t "$E2E_TARGET" "$@"; }
@@ -55,6 +58,7 @@ e2e_paste() {
 e2e_resize() { tmux -S "$E2E_SOCK" resize-window -t "$E2E_TARGET" -x "$1" -y "$2"; }
 e2e_screen() { tmux -S "$E2E_SOCK" capture-pane -p -t "$E2E_TARGET"; }
 e2e_screen_colours() { tmux -S "$E2E_SOCK" capture-pane -p -e -t "$E2E_TARGET"; }
+e2e_format() { tmux -S "$E2E_SOCK" display -p -t "$E2E_TARGET" "$1"; }
 
 e2e_wait_for() {
     local text=$1 seconds=${2:-5}
@@ -67,14 +71,23 @@ e2e_wait_for() {
     return 1
 }
 
+e2e_wait_format() {
+    local format=$1 value=$2 seconds=${3:-5}
+    local tries=$((seconds * 50))
+    while [ "$tries" -gt 0 ]; do
+        if [ "$(e2e_format "$format")" = "$value" ]; then return 0; fi
+        sleep 0.02
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
 e2e_wait_exit() {
     local seconds=${1:-5}
-    local tries=$((seconds * 50)) state
+    local tries=$((seconds * 50))
     while [ "$tries" -gt 0 ]; do
-        state=$(tmux -S "$E2E_SOCK" display -p -t "$E2E_TARGET" '#{pane_dead} #{pane_dead_status}')
-        # The status can lag behind pane_dead: wait for both.
-        if [ "${state%% *}" = 1 ] && [ -n "${state#* }" ]; then
-            echo "${state#* }"
+        if [ -s "$E2E_DIR/status" ]; then
+            cat "$E2E_DIR/status"
             return 0
         fi
         sleep 0.02
