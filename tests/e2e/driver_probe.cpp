@@ -1,12 +1,15 @@
 // A small program on the real terminal driver for the end-to-end tests:
 // a box with Cyrillic text in colour, and the code of every decoded key and
-// mouse event written on screen as hex. Alt-X quits.
+// mouse event written on screen as hex. Alt-R hands the terminal to the
+// command interpreter (" /C bitmap.exe marvolin.emb") and takes it back.
+// Alt-X quits.
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/cp866.h"
+#include "tv/system/os_process.h"
 #include "tv/system/terminal_driver.h"
 
 namespace {
@@ -83,6 +86,14 @@ int main() {
         if (r == tv::PollResult::Timeout) continue;
         if (r == tv::PollResult::Event && ev.what == tv::evKeyDown) {
             if (ev.keyDown.keyCode == tv::kbAltX) break;
+            if (ev.keyDown.keyCode == tv::kbAltR) {
+                driver->suspend();
+                const int status = tv::RunCommandInterpreter(" /C bitmap.exe marvolin.emb");
+                driver->resume();
+                last = "child exit " + std::to_string(status);
+                Draw(*driver, last, history);
+                continue;
+            }
             last = "key " + Hex4(ev.keyDown.keyCode) + " state " + Hex4(ev.keyDown.controlKeyState);
             history += " " + Hex4(ev.keyDown.keyCode);
             if (history.size() > 60) history.erase(0, history.size() - 60);

@@ -3,7 +3,7 @@
 # keys, a clean exit that gives the terminal back, and the refusals when
 # there is no usable terminal.
 set -u
-PROBE=$1
+PROBE=$(realpath "$1")
 . "$(dirname "$0")/lib.sh"
 e2e_require_tmux
 
@@ -137,6 +137,34 @@ for size in "1 1" "2 3" "300 100"; do
     e2e_cleanup
 done
 echo "ok: 1x1, 2x3 and 300x100 terminals"
+
+# A child program gets the terminal in its ordinary state and gives it back.
+viewer_dir=$(mktemp -d)
+cat >"$viewer_dir/bitmap.exe" <<'VIEWER'
+#!/bin/sh
+echo "viewer shows $1"
+read answer
+exit 5
+VIEWER
+chmod +x "$viewer_dir/bitmap.exe"
+e2e_start 80 25 env -u COMSPEC -C "$viewer_dir" "$PROBE"
+e2e_wait_for "size 80x25" || e2e_fail "child: probe did not start"
+e2e_keys M-r
+e2e_wait_for "viewer shows marvolin.emb" || e2e_fail "child did not run"
+[ "$(e2e_format "$MODES")" = "0 0 0 1" ] || e2e_fail "child: modes while it runs: $(e2e_format "$MODES")"
+e2e_type "typed back"
+e2e_wait_for "typed back" || e2e_fail "child: no echo in its terminal"
+e2e_keys Enter
+e2e_wait_for "last: child exit 5" || e2e_fail "child: probe did not come back"
+e2e_wait_for "Привет, ФИДО!" || e2e_fail "child: screen not repainted"
+[ "$(e2e_format "$MODES")" = "1 1 1 0" ] || e2e_fail "child: modes after: $(e2e_format "$MODES")"
+e2e_keys F1
+e2e_wait_for "last: key 3B00" || e2e_fail "child: keys after return"
+e2e_keys M-x
+[ "$(e2e_wait_exit)" = 0 ] || e2e_fail "child: exit"
+e2e_cleanup
+rm -rf "$viewer_dir"
+echo "ok: suspend, child with the terminal, resume"
 
 end_probe_and_check "Alt-X" 0 keys
 end_probe_and_check "SIGTERM" 143 TERM

@@ -86,6 +86,20 @@ TEST_F(RunCommandInterpreterTest, MissingInterpreterFailsQuietly) {
     EXPECT_TRUE(std::filesystem::exists("ran"));
 }
 
+TEST_F(RunCommandInterpreterTest, ShellIsTheUsersShellWithoutArguments) {
+    const char* old = std::getenv("SHELL");
+    const std::string saved = old ? old : "";
+    setenv("SHELL", (dir_ / "recorder.sh").c_str(), 1);
+    EXPECT_EQ(RunShell(), 1);  // the recorder's last test fails without "-c"
+    EXPECT_TRUE(std::filesystem::exists("args.txt"));
+    EXPECT_EQ(ReadFile("args.txt"), "");
+    if (old) {
+        setenv("SHELL", saved.c_str(), 1);
+    } else {
+        unsetenv("SHELL");
+    }
+}
+
 TEST(ExecutablePath, IsTheRunningTestBinary) {
     const std::string self = ExecutablePath();
     ASSERT_FALSE(self.empty());
