@@ -7,7 +7,9 @@ namespace tv {
 namespace {
 
 // The letters on scan codes 0x10-0x32 and the Alt digits of 0x78-0x83.
-constexpr std::string_view AltLetters = "QWERTYUIOP\0\0\0\0ASDFGHJKL\0\0\0\0\0ZXCVBNM";
+// (Sized: the gaps are NUL characters.)
+constexpr char AltLettersText[] = "QWERTYUIOP\0\0\0\0ASDFGHJKL\0\0\0\0\0ZXCVBNM";
+constexpr std::string_view AltLetters(AltLettersText, sizeof AltLettersText - 1);
 constexpr std::string_view AltDigits = "1234567890-=";
 constexpr uint8_t FirstLetterScan = 0x10, FirstDigitScan = 0x78;
 constexpr uint8_t AltSpaceChar = 0xF0;

@@ -1,0 +1,26 @@
+// The program's entry: open the terminal, run the application, give the
+// terminal back.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "shell/marvolin_app.h"
+#include "tv/system/terminal_driver.h"
+
+int main() {
+    std::string error;
+    std::unique_ptr<tv::ScreenDriver> driver = tv::OpenTerminalDriver(error);
+    if (!driver) {
+        std::fprintf(stderr, "marvolin: %s\n", error.c_str());
+        return 1;
+    }
+    try {
+        shell::MarvolinApp app(*driver);
+        app.Run();
+    } catch (const std::exception& e) {
+        driver.reset();  // the terminal first, so that the message stays readable
+        std::fprintf(stderr, "marvolin: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "shell/marvolin_app.h"
+
+#include "shell/commands.h"
+#include "shell/files.h"
+#include "shell/messages.h"
+#include "shell/palettes.h"
+#include "text/cp866.h"
+#include "tv/commands.h"
+#include "tv/desktop.h"
+#include "tv/gadgets.h"
+
+namespace shell {
+
+using namespace text::literals;
+
+const tv::TCommandSet StartupDisabled{tv::cmCut,  tv::cmCopy, tv::cmPaste,   tv::cmUndo,        tv::cmClear,
+                                      tv::cmSave, tv::cmSaveAs, tv::cmFind, tv::cmReplace, tv::cmSearchAgain,
+                                      cmHelpBack};
+
+tv::TWindow* ClipboardWindow = nullptr;
+bool HelpRunning = false;
+
+namespace {
+
+constexpr uint8_t DesktopPattern = 219;  // a full block
+constexpr int GadgetWidth = 9;
+
+}  // namespace
+
+MarvolinApp::MarvolinApp(tv::ScreenDriver& driver) : tv::TApplication(driver) {
+    InitViews();
+
+    tv::TRect r = GetExtent();
+    ClockGadget = new tv::TClockView(tv::TRect(r.B.X - GadgetWidth, r.A.Y, r.B.X, r.A.Y + 1));
+    ClockGadget->GrowMode = tv::gfGrowLoX | tv::gfGrowHiX;
+    Insert(ClockGadget);
+
+    HeapGadget = new tv::THeapView(tv::TRect(r.B.X - GadgetWidth - 1, r.B.Y - 1, r.B.X - 1, r.B.Y));
+    HeapGadget->GrowMode = tv::gfGrowAll;
+    Insert(HeapGadget);
+
+    DisableCommands(StartupDisabled);
+}
+
+const tv::TPalette* MarvolinApp::GetPalette() const { return &AppPalettes()[std::size_t(AppPalette)]; }
+
+void MarvolinApp::InitDesktop() {
+    tv::TApplication::InitDesktop();
+    DeskTop->Background->Pattern = DesktopPattern;
+    if (FileExists("marvolin.dsk")) {
+        tv::TEvent startup;
+        startup.what = tv::evCommand;
+        startup.message.command = cmStartupShow;
+        PutEvent(startup);
+    }
+}
+
+void MarvolinApp::Idle() {
+    tv::TApplication::Idle();
+    ClockGadget->Update();
+    HeapGadget->Update();
+    // Visibility does not count: the hidden clipboard window is tileable too.
+    bool tileable = DeskTop->FirstThat([](tv::TView* v) { return (v->Options & tv::ofTileable) != 0; });
+    if (tileable) EnableCommands({tv::cmTile, tv::cmCascade});
+    else DisableCommands({tv::cmTile, tv::cmCascade});
+}
+
+void MarvolinApp::OutOfMemory() { ShowError("Hедостаточно памяти для завершения операции."_cp); }
+
+}  // namespace shell

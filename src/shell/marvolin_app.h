@@ -1,0 +1,42 @@
+// The application object: the desktop with its block pattern, the menu bar
+// and status line of the shell, the clock and the heap gauge, and the idle
+// work that keeps them and the window commands current.
+#pragma once
+
+#include "tv/application.h"
+#include "tv/command_set.h"
+
+namespace tv {
+class TClockView;
+class THeapView;
+class TWindow;
+}  // namespace tv
+
+namespace shell {
+
+// Commands that stay disabled until something makes them meaningful: the
+// editing commands until an editor has the focus, cmHelpBack until help runs.
+extern const tv::TCommandSet StartupDisabled;
+
+// The hidden editor window that serves as the clipboard; none while the
+// program has no editors.
+extern tv::TWindow* ClipboardWindow;
+// True while a help window started by the shell runs.
+extern bool HelpRunning;
+
+class MarvolinApp : public tv::TApplication {
+public:
+    explicit MarvolinApp(tv::ScreenDriver& driver);
+
+    const tv::TPalette* GetPalette() const override;
+    void Idle() override;
+    void InitDesktop() override;
+    void InitMenuBar() override;
+    void InitStatusLine() override;
+    void OutOfMemory() override;
+
+    tv::TClockView* ClockGadget = nullptr;
+    tv::THeapView* HeapGadget = nullptr;
+};
+
+}  // namespace shell
