@@ -1,5 +1,7 @@
 #include "tv/system/file_handle.h"
 
+#include "tv/system/dos_files.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +9,7 @@
 
 namespace tv {
 
-std::string FileHandleDiskName(const std::string& path) { return path; }
+std::string FileHandleDiskName(const std::string& path) { return ResolveDosName(path); }
 
 FileHandle::FileHandle(const std::string& path, FileOpenMode mode) {
     int flags = O_CLOEXEC;
