@@ -61,9 +61,13 @@ void TProgram::InitViews() {
     InitDesktop();
     InitStatusLine();
     InitMenuBar();
-    if (DeskTop != nullptr) Insert(DeskTop);
-    if (StatusLine != nullptr) Insert(StatusLine);
-    if (MenuBar != nullptr) Insert(MenuBar);
+    designSize_ = Size;
+    anchored_.clear();
+    for (TView* v : {static_cast<TView*>(DeskTop), static_cast<TView*>(StatusLine), static_cast<TView*>(MenuBar)}) {
+        if (v == nullptr) continue;
+        Insert(v);
+        anchored_.push_back({v, v->GetBounds()});
+    }
 }
 
 void TProgram::InitDesktop() {
@@ -181,12 +185,21 @@ void TProgram::ApplyScreenSize() {
 
 void TProgram::ChangeBounds(const TRect& bounds) {
     TGroup::ChangeBounds(bounds);
-    const int w = Size.X, h = Size.Y;
-    const int top = MenuBar != nullptr ? std::min(1, h) : 0;
-    const int bottom = StatusLine != nullptr ? std::max(top, h - 1) : h;
-    if (MenuBar != nullptr && MenuBar->Owner == this) MenuBar->Locate(TRect(0, 0, w, top));
-    if (StatusLine != nullptr && StatusLine->Owner == this) StatusLine->Locate(TRect(0, bottom, w, h));
-    if (DeskTop != nullptr && DeskTop->Owner == this) DeskTop->Locate(TRect(0, top, w, bottom));
+    auto edge = [](int design, int designSize, int size, bool follows) {
+        return follows ? size - (designSize - design) : design;
+    };
+    for (const Anchored& a : anchored_) {
+        const bool standard = a.view == DeskTop || a.view == StatusLine || a.view == MenuBar;
+        if (!standard || a.view->Owner != this) continue;
+        const uint8_t g = a.view->GrowMode;
+        TRect r(edge(a.design.A.X, designSize_.X, Size.X, g & gfGrowLoX),
+                edge(a.design.A.Y, designSize_.Y, Size.Y, g & gfGrowLoY),
+                edge(a.design.B.X, designSize_.X, Size.X, g & gfGrowHiX),
+                edge(a.design.B.Y, designSize_.Y, Size.Y, g & gfGrowHiY));
+        r.B.X = std::max(r.A.X, r.B.X);
+        r.B.Y = std::max(r.A.Y, r.B.Y);
+        a.view->Locate(r);
+    }
 }
 
 void TProgram::RedrawScreen() {

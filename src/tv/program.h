@@ -69,6 +69,16 @@ public:
 private:
     void ApplyScreenSize();
 
+    // Where the standard views were placed for the screen size of InitViews;
+    // after every resize they are placed again from there by their GrowMode,
+    // so a spell at 1 x 1 loses nothing.
+    struct Anchored {
+        TView* view;
+        TRect design;
+    };
+    std::vector<Anchored> anchored_;
+    TPoint designSize_;
+
     ScreenDriver& driver_;
     std::vector<Cell> screen_;
     TEvent pending_{};
