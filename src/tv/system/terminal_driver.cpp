@@ -260,6 +260,7 @@ uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();
+    bool firstLook = true;
     for (;;) {
         if (resizedWhileAway_) {
             resizedWhileAway_ = false;
@@ -278,12 +279,12 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
             decoder_.timeoutElapsed(pending_);
             continue;
         }
+        // Input that is already there is read even when the time is up.
+        const bool lastLook = timeoutMs >= 0 && now - start >= uint64_t(timeoutMs);
+        if (lastLook && !firstLook) return PollResult::Timeout;
+        firstLook = false;
         int wait = -1;
-        if (timeoutMs >= 0) {
-            const uint64_t elapsed = now - start;
-            if (elapsed >= uint64_t(timeoutMs)) return PollResult::Timeout;
-            wait = int(uint64_t(timeoutMs) - elapsed);
-        }
+        if (timeoutMs >= 0) wait = lastLook ? 0 : int(uint64_t(timeoutMs) - (now - start));
         if (decoder_.holding()) {
             const int escapeLeft = int(lastByteMs_ + InputDecoder::EscapeTimeoutMs - now);
             wait = wait < 0 ? escapeLeft : std::min(wait, escapeLeft);
