@@ -1,0 +1,81 @@
+// The checks over the whole reference: reachability from topic 0, dead ends,
+// the program's help contexts, wide @pre lines, and the totals.
+#include <gtest/gtest.h>
+
+#include "compile_fixture.h"
+#include "hlpc/compiler_run.h"
+
+namespace {
+
+// Topic "lost" is reached by nothing; "stuck" leads nowhere; 5 and 0xFF01
+// are required but 0xFF01 has no topic.
+const std::string Incomplete =
+    "@topic top 0\n@title Top\n{ctx|five} {stuck|stuck}\n"  // 1-3
+    "@topic five 5\n@title Five\n{top|top}\n"                 // 4-6
+    "@topic stuck\n@title Stuck\nNo way on.\n"                // 7-9
+    "@topic lost\n@title Lost\n{top|top}\n";                  // 10-12
+
+TEST(HlpcReferenceChecks, ProblemsOfTheWholeReferenceAreErrors) {
+    ScratchDir dir;
+    CompileResult run = CompileSource(dir, Incomplete, {"--require", "5,0xFF01"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_FALSE(run.Written);
+    const std::string f = dir.File("src.txt");
+    EXPECT_TRUE(Has(run.Err, f + ":10: topic \"lost\" can't be reached from topic 0")) << run.Err;
+    EXPECT_TRUE(Has(run.Err, f + ":7: topic \"stuck\" has no cross-reference leading on")) << run.Err;
+    EXPECT_TRUE(Has(run.Err, "hlpc: the program's help context 65281 (0xFF01) has no topic")) << run.Err;
+    EXPECT_FALSE(Has(run.Err, "(0x0005)"));
+    EXPECT_TRUE(Has(run.Out, "hlpc: 4 topics, 4 cross-references,")) << "totals are always printed";
+}
+
+TEST(HlpcReferenceChecks, AllowIncompleteTurnsThemIntoWarningsAndWrites) {
+    ScratchDir dir;
+    CompileResult run = CompileSource(dir, Incomplete + "@topic more\n@title More\n{top|top} {later|not-yet}\n",
+                      {"--allow-incomplete", "--require", "5,0xFF01"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Written);
+    const std::string f = dir.File("src.txt");
+    EXPECT_TRUE(Has(run.Err, f + ":10: warning: topic \"lost\" can't be reached")) << run.Err;
+    EXPECT_TRUE(Has(run.Err, f + ":15: warning: cross-reference to unknown topic \"not-yet\"")) << run.Err;
+    EXPECT_TRUE(Has(run.Err, "warning: the program's help context 65281 (0xFF01) has no topic"));
+    EXPECT_TRUE(Has(run.Out, "5 topics, 5 cross-references")) << "the unknown reference is left out";
+}
+
+TEST(HlpcReferenceChecks, TopicsReachedOnlyThroughTheIndexAreWarned) {
+    ScratchDir dir;
+    CompileResult run = CompileSource(dir,
+                      "@topic top 0\n@title Top\n{index|index}\n"
+                      "@topic index\n@title Index\n@index\n"
+                      "@topic aside\n@title Aside\n{top|top}\n");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(Has(run.Err, dir.File("src.txt") + ":7: warning: topic \"aside\" is reached from topic 0 only "
+                                                 "through the index"))
+        << run.Err;
+}
+
+TEST(HlpcReferenceChecks, MissingTopicZeroIsReported) {
+    ScratchDir dir;
+    CompileResult run = CompileSource(dir, "@topic a\n@title A\n{a|a}\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(Has(run.Err, "no topic with number 0"));
+}
+
+TEST(HlpcReferenceChecks, PreLinesWiderThan78ColumnsAreWarnings) {
+    ScratchDir dir;
+    std::string wide = std::string(40, '-') + std::string(39, 'x');  // 79 columns
+    CompileResult run = CompileSource(dir, "@topic top 0\n@title T\n{t|top}\n@pre\n" + std::string(78, '=') + "\n" + wide +
+                               "\n\tтаб\n@end\n");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(Has(run.Err, dir.File("src.txt") + ":6: warning: line of 79 columns in @pre")) << run.Err;
+    EXPECT_FALSE(Has(run.Err, ":5:"));
+    EXPECT_FALSE(Has(run.Err, ":7:")) << "a tab counts as the spaces up to column 8";
+}
+
+TEST(HlpcReferenceChecks, TotalsCountTopicsReferencesAndWords) {
+    ScratchDir dir;
+    CompileResult run = CompileSource(dir, "@topic top 0\n@title Два слова\nТри {слова тут|top} -- ещё.\n");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "hlpc: 1 topics, 1 cross-references, 6 words\n");
+}
+
+}  // namespace
