@@ -58,8 +58,10 @@ TMenuBox::TMenuBox(const TRect& bounds, TMenu* menu, TMenuView* parentMenu)
     Setup();
 }
 
-TMenuBox::TMenuBox(const TRect& bounds, std::unique_ptr<TMenu> menu)
-    : TMenuView(BoxRect(bounds, menu.get()), std::move(menu)) {
+TMenuBox::TMenuBox(const TRect& bounds, std::unique_ptr<TMenu> menu) : TMenuView(bounds, std::move(menu)) {
+    // Sized once the menu is ours: the argument order of the base call would
+    // leave it undecided whether the menu had been moved away yet.
+    SetBounds(BoxRect(bounds, Menu));
     Setup();
 }
 

@@ -1,0 +1,79 @@
+// Where the reference file is found, and which files count as existing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "shell/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HelpFileSearch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / (std::string("marvolin-files-") + test->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "cwd");
+        fs::create_directories(root_ / "bin");
+        old_ = fs::current_path();
+        fs::current_path(root_ / "cwd");
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(root_);
+    }
+    void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
+    std::string Program() const { return (root_ / "bin" / "marvolin").string(); }
+
+    fs::path root_, old_;
+};
+
+TEST_F(HelpFileSearch, TheCurrentDirectorysCopyComesFirst) {
+    Touch(root_ / "cwd" / "MARVOLIN.HLP");
+    Touch(root_ / "bin" / "MARVOLIN.HLP");
+    EXPECT_EQ(shell::FindHelpFileBeside(Program()), "MARVOLIN.HLP");
+}
+
+TEST_F(HelpFileSearch, ThenTheProgramsDirectoryWithAnySpelling) {
+    Touch(root_ / "bin" / "Marvolin.hlp");
+    EXPECT_EQ(shell::FindHelpFileBeside(Program()), (root_ / "bin" / "Marvolin.hlp").string());
+}
+
+TEST_F(HelpFileSearch, LowerCaseNameInTheCurrentDirectoryIsFound) {
+    Touch(root_ / "cwd" / "marvolin.hlp");
+    EXPECT_EQ(shell::FindHelpFileBeside(Program()), "marvolin.hlp");
+}
+
+TEST_F(HelpFileSearch, NeitherPlaceGivesAnEmptyPath) {
+    EXPECT_EQ(shell::FindHelpFileBeside(Program()), "");
+    EXPECT_EQ(shell::FindHelpFileBeside(""), "");
+}
+
+TEST_F(HelpFileSearch, ADirectoryOfThatNameDoesNotCount) {
+    fs::create_directories(root_ / "cwd" / "MARVOLIN.HLP");
+    Touch(root_ / "bin" / "MARVOLIN.HLP");
+    EXPECT_EQ(shell::FindHelpFileBeside(Program()), (root_ / "bin" / "MARVOLIN.HLP").string());
+}
+
+TEST_F(HelpFileSearch, LongPathsAreNotCut) {
+    fs::path deep = root_ / "bin";
+    for (int i = 0; i < 6; ++i) deep /= std::string(20, char('a' + i));
+    fs::create_directories(deep);
+    Touch(deep / "MARVOLIN.HLP");
+    std::string found = shell::FindHelpFileBeside((deep / "marvolin").string());
+    EXPECT_GT(found.size(), 79u);
+    EXPECT_EQ(found, (deep / "MARVOLIN.HLP").string());
+}
+
+TEST_F(HelpFileSearch, FileExistsOnlyForReadableFiles) {
+    Touch(root_ / "cwd" / "MARVOLIN.DSK");
+    EXPECT_TRUE(shell::FileExists("marvolin.dsk"));
+    EXPECT_FALSE(shell::FileExists("absent.dsk"));
+    fs::create_directories(root_ / "cwd" / "dir.dsk");
+    EXPECT_FALSE(shell::FileExists("dir.dsk"));
+}
+
+}  // namespace
