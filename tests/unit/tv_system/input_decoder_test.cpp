@@ -356,3 +356,42 @@ TEST(InputDecoderMouse, KeysAndMouseInOneRead) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+// Random bytes in random pieces: nothing crashes or reads out of bounds
+// (the sanitizers watch), and pasted noise only ever types characters.
+TEST(InputDecoderNoise, RandomBytesAreSafeAndPasteStaysText) {
+    uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return state >> 16;
+    };
+    const std::string alphabet = "\x1b[O<;~M0123456789ABCDPQRSZmhq\xd0\xd1\x90\xff\r\n\t\x7f\x03";
+    InputDecoder any;
+    InputDecoder pasted;
+    std::vector<TEvent> sink, text;
+    pasted.feed("\x1b[200~", text);
+    for (int round = 0; round < 3000; ++round) {
+        std::string chunk;
+        const unsigned length = next() % 12;
+        for (unsigned i = 0; i < length; ++i)
+            chunk += next() % 4 ? alphabet[next() % alphabet.size()] : char(next() & 0xFF);
+        any.feed(chunk, sink);
+        if (next() % 5 == 0) any.timeoutElapsed(sink);
+        if (chunk.find("\x1b[201~") == std::string::npos) pasted.feed(chunk, text);
+    }
+    ASSERT_TRUE(pasted.pasting());
+    EXPECT_GT(text.size(), 1000u);
+    for (const TEvent& e : text) {
+        ASSERT_EQ(e.what, evKeyDown);
+        const KeyDownEvent k = e.keyDown;
+        const bool character = k.charCode() >= 0x20 && !(k.controlKeyState & (kbCtrlShift | kbAltShift));
+        EXPECT_TRUE(character || k.keyCode == kbEnter || k.keyCode == kbTab)
+            << std::hex << k.keyCode << " " << k.controlKeyState;
+    }
+}
+
+}  // namespace
+}  // namespace tv
