@@ -144,6 +144,38 @@ TEST_F(AppScreen, MouseOnATitleOpensItsMenuAndAClickOnAnItemChoosesIt) {
     EXPECT_TRUE(Run());
 }
 
+TEST_F(AppScreen, DraggingFromATitleToAnItemChoosesItOnRelease) {
+    Start().mouseDown({6, 0}).mouseMove({7, 5}, mbLeftButton).mouseMove({8, 9}, mbLeftButton).run([&] {
+        EXPECT_EQ(Driver().attrAt(8, 9), 0x20);  // Выход follows the mouse
+    });
+    Driver().mouseUp({8, 9});
+    EXPECT_TRUE(Run());
+}
+
+TEST_F(AppScreen, AnOpenMenuRedimsWhenCommandsChange) {
+    // Окна: Максимизировать is the fifth item, below a separator.
+    Start().key(kbAltJ).run([&] {
+        EXPECT_EQ(Driver().attrAt(39, 7), 0x70) << Text(38, 7, 16);
+        TView::DisableCommand(cmZoom);
+    });
+    Driver().advance(1000).run([&] { EXPECT_EQ(Driver().attrAt(39, 7), 0x78) << Text(38, 7, 16); });
+    Run();
+}
+
+TEST_F(AppScreen, TileAndCascadeAreEnabledWhileATileableWindowExists) {
+    // Окна: the first two items; the idle turn decides.
+    Start().advance(1000).key(kbAltJ).run([&] {
+        EXPECT_EQ(Driver().attrAt(39, 3), 0x78) << "no window yet";
+        auto* window = new TWindow(TRect(10, 3, 40, 12), "Test", 1);
+        window->Options |= ofTileable;
+        window->Hide();  // hidden windows count too
+        App().InsertWindow(window);
+    });
+    // Two idle turns: the change made in one is broadcast in the next.
+    Driver().advance(600).advance(600).run([&] { EXPECT_EQ(Driver().attrAt(39, 3), 0x70) << Text(38, 3, 20); });
+    Run();
+}
+
 TEST_F(AppScreen, AClickOutsideClosesTheMenu) {
     Start().key(kbAltA).mouseDown({60, 15}).mouseUp({60, 15});
     Run();

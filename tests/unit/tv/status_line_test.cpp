@@ -81,4 +81,16 @@ TEST(StatusLineDefs, TheDefinitionCoveringTheHelpContextIsUsed) {
     EXPECT_EQ(e.what, evKeyDown);
 }
 
+TEST(StatusLineDefs, UpdateFollowsTheHelpContext) {
+    TStatusLine line(TRect(0, 0, 80, 1), {NewStatusDef(0, 9, {NewStatusKey("~F2~ A", kbF2, cmSave)}),
+                                          NewStatusDef(10, 0xFFFF, {NewStatusKey("~F3~ B", kbF3, cmOpen)})});
+    line.HelpCtx = 10;  // alone, the line is its own top view
+    line.Update();
+    ASSERT_NE(line.Items, nullptr);
+    EXPECT_EQ((*line.Items)[0].KeyCode, kbF3);
+    line.HelpCtx = 3;
+    line.Update();
+    EXPECT_EQ((*line.Items)[0].KeyCode, kbF2);
+}
+
 }  // namespace
