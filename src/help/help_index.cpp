@@ -16,10 +16,21 @@ std::unique_ptr<HelpIndex> HelpIndex::Load(tv::TStream& s) {
         s.Error(tv::stReadError, 0);
         return index;
     }
+    // One read for the whole record: an unbuffered file stream pays a system
+    // call per read.
+    std::vector<uint8_t> bytes(std::size_t(capacity) * 6);
+    s.Read(bytes.data(), bytes.size());
     index->ContextNumbers.resize(capacity);
     index->TopicPositions.resize(capacity);
-    for (uint16_t& c : index->ContextNumbers) c = s.ReadU16();
-    for (int32_t& p : index->TopicPositions) p = s.ReadI32();
+    const uint8_t* p = bytes.data();
+    for (uint16_t& c : index->ContextNumbers) {
+        c = uint16_t(p[0] | p[1] << 8);
+        p += 2;
+    }
+    for (int32_t& position : index->TopicPositions) {
+        position = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+        p += 4;
+    }
     index->EntryCount = entryCount;
     return index;
 }

@@ -24,28 +24,26 @@ HelpTopic::~HelpTopic() {
 
 std::unique_ptr<HelpTopic> HelpTopic::Load(tv::TStream& s) {
     auto topic = std::make_unique<HelpTopic>();
-    Paragraph* last = nullptr;
     for (int16_t count = s.ReadI16(); count > 0 && s.Status == tv::stOk; --count) {
         uint16_t length = s.ReadU16();
         if (!s.CanRead(std::size_t(length) + 1)) break;
         bool wraps = s.ReadU8() != 0;
         std::string text(length, '\0');
         s.Read(text.data(), length);
-        auto p = std::make_unique<Paragraph>(wraps, std::move(text));
-        Paragraph* raw = p.get();
-        if (last == nullptr)
-            topic->firstParagraph_ = std::move(p);
-        else
-            last->Next = std::move(p);
-        last = raw;
+        topic->AppendParagraph(std::make_unique<Paragraph>(wraps, std::move(text)));
     }
     int16_t refCount = s.ReadI16();
     if (refCount > 0 && s.CanRead(std::size_t(refCount) * CrossRefRecordSize)) {
+        // One read for the whole table: an unbuffered stream pays per read.
+        std::vector<uint8_t> bytes(std::size_t(refCount) * CrossRefRecordSize);
+        s.Read(bytes.data(), bytes.size());
         topic->refTable_.resize(std::size_t(refCount));
+        const uint8_t* p = bytes.data();
         for (CrossRef& r : topic->refTable_) {
-            r.TargetContext = s.ReadU16();
-            r.TextOffset = s.ReadI16();
-            r.RefLength = s.ReadU8();
+            r.TargetContext = uint16_t(p[0] | p[1] << 8);
+            r.TextOffset = int16_t(uint16_t(p[2] | p[3] << 8));
+            r.RefLength = p[4];
+            p += CrossRefRecordSize;
         }
     }
     return topic;
@@ -70,9 +68,9 @@ void HelpTopic::Store(tv::TStream& s) const {
 
 void HelpTopic::AppendParagraph(std::unique_ptr<Paragraph> paragraph) {
     paragraph->Next.reset();
-    std::unique_ptr<Paragraph>* end = &firstParagraph_;
-    while (*end) end = &(*end)->Next;
-    *end = std::move(paragraph);
+    Paragraph* added = paragraph.get();
+    (lastParagraph_ != nullptr ? lastParagraph_->Next : firstParagraph_) = std::move(paragraph);
+    lastParagraph_ = added;
     layout_.Clear();
 }
 
