@@ -4,6 +4,7 @@
 
 #include "program_fixture.h"
 #include "tv/commands.h"
+#include "tv/status_line.h"
 #include "tv/window.h"
 
 namespace tv {
@@ -234,6 +235,60 @@ TEST_F(ProgramResize, DesktopFollowsALargerScreen) {
     Run();
     EXPECT_EQ(TProgram::DeskTop->GetBounds(), TRect(0, 1, 132, 42));
     EXPECT_EQ(driver.rowText(20).size() >= 132u, true);
+}
+
+}  // namespace
+}  // namespace tv
+
+namespace tv {
+namespace {
+
+class AppWithStatusLine : public TApplication {
+public:
+    explicit AppWithStatusLine(ScreenDriver& d) : TApplication(d) { InitViews(); }
+    void InitStatusLine() override {
+        TRect r = GetExtent();
+        r.A.Y = r.B.Y - 1;
+        StatusLine = new TStatusLine(r, {NewStatusDef(0, 0xFFFF, {NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit)})});
+    }
+};
+
+TEST(ProgramStatusLine, KeysAndClicksPassTheStatusLineFirst) {
+    HeadlessDriver driver;
+    AppWithStatusLine app(driver);
+    driver.key(kbAltX).mouseDown({2, 24}).mouseUp({2, 24}).mouseDown({2, 10});
+    TEvent e;
+    auto next = [&] {
+        do app.GetEvent(e);
+        while (e.what == evNothing);
+    };
+    next();
+    EXPECT_EQ(e.what, evCommand);
+    EXPECT_EQ(e.message.command, cmQuit);
+    next();
+    EXPECT_EQ(e.what, evCommand);  // the click on the key
+    EXPECT_EQ(e.message.command, cmQuit);
+    next();
+    EXPECT_EQ(e.what, evMouseDown);  // a click elsewhere is left alone
+    TEvent pending;
+    pending.what = evKeyDown;
+    pending.keyDown.keyCode = kbAltX;
+    app.PutEvent(pending);  // a posted key passes it too
+    app.GetEvent(e);
+    EXPECT_EQ(e.what, evCommand);
+}
+
+TEST(ProgramStatusLine, FollowsAResizeToTheLastRow) {
+    HeadlessDriver driver;
+    AppWithStatusLine app(driver);
+    driver.resize({100, 40}).key('x');
+    try {
+        app.Run();
+    } catch (const HeadlessScriptEnd&) {
+    }
+    EXPECT_EQ(TProgram::StatusLine->GetBounds(), TRect(0, 39, 100, 40));
+    EXPECT_EQ(TProgram::DeskTop->GetBounds(), TRect(0, 1, 100, 39));
+    EXPECT_NE(driver.rowText(39).find("Alt-X Exit"), std::string::npos);
 }
 
 }  // namespace
