@@ -79,3 +79,18 @@ TEST(HlpcReferenceChecks, TotalsCountTopicsReferencesAndWords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HlpcReferenceChecks, RequireListTakesRangesAndHexNumbers) {
+    ScratchDir dir;
+    CompileResult run = CompileSource(dir, "@topic top 0\n@title T\n{t|top}\n@topic f2 0xFF02\n@title F\n{t|top}\n",
+                                      {"--allow-incomplete", "--require", "0,3-4,0xFF01-0xFF03"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    for (const char* missing : {"3 (0x0003)", "4 (0x0004)", "65281 (0xFF01)", "65283 (0xFF03)"})
+        EXPECT_TRUE(Has(run.Err, std::string("help context ") + missing + " has no topic")) << missing;
+    EXPECT_FALSE(Has(run.Err, "(0xFF02)"));
+    EXPECT_FALSE(Has(run.Err, "(0x0000)"));
+}
+
+}  // namespace
