@@ -57,6 +57,7 @@ private:
     const TopicLayout& Layout();
 
     std::unique_ptr<Paragraph> firstParagraph_;
+    Paragraph* lastParagraph_ = nullptr;  // where AppendParagraph links
     std::vector<CrossRef> refTable_;
     TopicLayout layout_;
     int16_t cacheWidth_ = 0;  // the width CacheParagraph and CacheOffset were found at
