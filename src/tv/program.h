@@ -33,7 +33,11 @@ public:
     virtual void InitMenuBar();     // sets MenuBar (may stay nullptr)
 
     virtual void Run();  // Execute() of the program itself
-    void GetEvent(TEvent& event) override;  // pending event, else mouse, else key, else Idle
+    // The pending event; else Idle, a repaint when something changed, and
+    // the next key or mouse event (evNothing after about half a second, so
+    // that Idle runs while nothing happens). Keys and presses on the status
+    // line pass the status line first.
+    void GetEvent(TEvent& event) override;
     void PutEvent(TEvent& event) override;  // the one pending slot
     void HandleEvent(TEvent& event) override;  // Alt-1..9, cmQuit
     virtual void Idle();  // status line update, command-set-changed broadcast
