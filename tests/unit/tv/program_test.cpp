@@ -293,3 +293,39 @@ TEST(ProgramStatusLine, FollowsAResizeToTheLastRow) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+class ProgramResizeAnyTime : public testing::ProgramTest {};
+
+TEST_F(ProgramResizeAnyTime, DuringTheKeyboardResizeModeAndAModalRun) {
+    auto* w = new TWindow(TRect(10, 3, 50, 15), "", 1);
+    app.InsertWindow(w);
+    TEvent resize;
+    resize.what = evCommand;
+    resize.message.command = cmResize;
+    app.PutEvent(resize);
+    driver.key(kbRight).resize({1, 1}).key(kbRight).key(kbDown, kbLeftShift).resize({80, 25}).key(kbEnter);
+    driver.run([&] { EXPECT_FALSE(w->GetState(sfDragging)); });
+    Run();
+
+    std::vector<std::string> log;
+    ModalBox box(77, log, "box");
+    driver.resize({2, 1}).key('x').resize({0, 3}).key('x').resize({90, 30}).key('q');
+    EXPECT_EQ(TProgram::DeskTop->ExecView(&box), 77);
+    EXPECT_EQ(TProgram::DeskTop->GetBounds(), TRect(0, 1, 90, 29));
+    EXPECT_EQ(driver.cell(89, 28).ch, TProgram::DeskTop->Background->Pattern);
+}
+
+TEST_F(ProgramResizeAnyTime, WhileAFrameIconIsHeld) {
+    auto* w = new TWindow(TRect(10, 3, 50, 15), "", 1);
+    w->GrowMode = 0;  // stays where it is, so the icon is under the mouse again at the end
+    app.InsertWindow(w);
+    driver.mouseDown({13, 4}).resize({1, 1}).advance(1000).resize({80, 25}).mouseUp({13, 4}).key('x');
+    Run();
+    EXPECT_EQ(TProgram::DeskTop->First(), TProgram::DeskTop->Background);  // it was the close icon
+}
+
+}  // namespace
+}  // namespace tv
