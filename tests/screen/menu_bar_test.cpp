@@ -194,5 +194,12 @@ TEST_F(AppScreen, ResizeWhileAMenuIsOpenIsSafe) {
     EXPECT_EQ(Text(0, 42, 12), " Alt-X Выход");
 }
 
+TEST_F(AppScreen, ATinyScreenStartsAndGrowsBack) {
+    Start({1, 1}).key(kbAltA).key(kbRight).resize({3, 2}).key(kbEsc).resize({80, 25}).key(kbAltA);
+    Run();
+    EXPECT_EQ(Text(6, 2, 5), "Новый");
+    EXPECT_EQ(Text(0, 24, 12), " Alt-X Выход");
+}
+
 }  // namespace
 }  // namespace screen_test

@@ -3,6 +3,7 @@
 
 #include "app_screen.h"
 #include "shell/commands.h"
+#include "shell/palettes.h"
 #include "tv/system/types.h"
 
 namespace screen_test {
@@ -63,6 +64,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StartScreen, ::testing::Values(TPoint{80, 25}, T
                          [](const auto& p) {
                              return std::to_string(p.param.X) + "x" + std::to_string(p.param.Y);
                          });
+
+TEST_F(AppScreen, BlackAndWhiteModeTakesItsOwnPalette) {
+    Start().setDisplayMode(DisplayMode::BlackWhite);
+    Run();
+    const TPalette& bw = shell::AppPalettes()[apBlackWhite];
+    EXPECT_EQ(Driver().attrAt(0, 1), uint8_t(bw[0]));      // desktop
+    EXPECT_EQ(Driver().attrAt(6, 0), uint8_t(bw[1]));      // menu bar text
+    EXPECT_EQ(Driver().attrAt(25, 24), uint8_t(bw[2]));    // Alt-F1, dimmed
+    EXPECT_NE(uint8_t(bw[0]), uint8_t(shell::AppPalettes()[apColor][0]));
+}
 
 }  // namespace
 }  // namespace screen_test
