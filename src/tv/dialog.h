@@ -1,0 +1,22 @@
+// A modal window with the gray dialog colours: Esc cancels, Enter presses
+// the default button, and cmOK, cmCancel, cmYes and cmNo end its modal run.
+#pragma once
+
+#include "tv/window.h"
+
+namespace tv {
+
+enum DialogPalette { dpBlueDialog = 0, dpCyanDialog = 1, dpGrayDialog = 2 };
+
+class TDialog : public TWindow {
+public:
+    TDialog(const TRect& bounds, std::string_view title);
+
+    const TPalette* GetPalette() const override;  // 32 entries: gray, blue or cyan dialog colours
+    void HandleEvent(TEvent& event) override;
+    bool Valid(uint16_t command) override;  // cancelling is always allowed
+
+    int DialogColors = dpGrayDialog;
+};
+
+}  // namespace tv
