@@ -1,0 +1,330 @@
+#include "tv/editor_buffer.h"
+
+#include <array>
+#include <cstring>
+
+namespace tv {
+
+namespace {
+
+constexpr std::size_t MinimumGap = 4096;
+
+// Words for Ctrl-Left and Ctrl-Right: Latin and Cyrillic letters, digits, "_".
+bool IsMoveWordChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return EditorBuffer::IsSearchWordChar(c) || (u >= 0x80 && u <= 0xAF) || (u >= 0xE0 && u <= 0xF7);
+}
+
+std::array<unsigned char, 256> FoldTable(bool caseSensitive) {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[std::size_t(i)] = static_cast<unsigned char>(i);
+    // Only Latin letters are folded; Cyrillic must match exactly.
+    if (!caseSensitive)
+        for (int c = 'a'; c <= 'z'; ++c) t[std::size_t(c)] = static_cast<unsigned char>(c - 'a' + 'A');
+    return t;
+}
+
+}  // namespace
+
+EditorBuffer::EditorBuffer() { Load({}); }
+
+bool EditorBuffer::IsSearchWordChar(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// ---- content ------------------------------------------------------------------
+
+void EditorBuffer::Load(std::string_view text) {
+    data_.assign(text.begin(), text.end());
+    data_.resize(text.size() + MinimumGap);
+    gapStart_ = text.size();
+    gapEnd_ = data_.size();
+    lineStarts_.assign(1, 0);
+    for (const char* p = text.data(), *end = text.data() + text.size(); p < end;) {
+        const void* nl = std::memchr(p, '\n', std::size_t(end - p));
+        if (nl == nullptr) break;
+        p = static_cast<const char*>(nl) + 1;
+        lineStarts_.push_back(std::size_t(p - text.data()));
+    }
+    cursor_ = anchor_ = 0;
+    undo_.clear();
+    groupOpen_ = false;
+}
+
+std::string EditorBuffer::Text(std::size_t from, std::size_t to) const {
+    to = std::min(to, Length());
+    from = std::min(from, to);
+    std::string out;
+    out.reserve(to - from);
+    if (from < gapStart_) out.append(&data_[from], std::min(to, gapStart_) - from);
+    if (to > gapStart_) {
+        const std::size_t a = std::max(from, gapStart_) + GapLength();
+        out.append(&data_[a], to + GapLength() - a);
+    }
+    return out;
+}
+
+void EditorBuffer::MoveGap(std::size_t pos) {
+    if (pos < gapStart_) {
+        const std::size_t n = gapStart_ - pos;
+        std::memmove(&data_[gapEnd_ - n], &data_[pos], n);
+        gapStart_ = pos;
+        gapEnd_ -= n;
+    } else if (pos > gapStart_) {
+        const std::size_t n = pos - gapStart_;
+        std::memmove(&data_[gapStart_], &data_[gapEnd_], n);
+        gapStart_ = pos;
+        gapEnd_ += n;
+    }
+}
+
+void EditorBuffer::ReserveGap(std::size_t count) {
+    if (GapLength() >= count) return;
+    const std::size_t length = Length();
+    const std::size_t capacity = std::max(data_.size() * 2, length + count + MinimumGap);
+    std::vector<char> grown(capacity);
+    const std::size_t tail = data_.size() - gapEnd_;
+    std::memcpy(grown.data(), data_.data(), gapStart_);
+    std::memcpy(grown.data() + capacity - tail, data_.data() + gapEnd_, tail);
+    gapEnd_ = capacity - tail;
+    data_.swap(grown);
+}
+
+// ---- lines ----------------------------------------------------------------------
+
+std::size_t EditorBuffer::LineOf(std::size_t pos) const {
+    auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), pos);
+    return std::size_t(it - lineStarts_.begin()) - 1;
+}
+
+std::size_t EditorBuffer::LineEnd(std::size_t line) const {
+    if (line + 1 >= lineStarts_.size()) return Length();
+    std::size_t end = lineStarts_[line + 1] - 1;
+    if (end > lineStarts_[line] && At(end - 1) == '\r') --end;
+    return end;
+}
+
+std::string_view EditorBuffer::LineBreak() const {
+    if (lineStarts_.size() < 2) return "\n";
+    const std::size_t nl = lineStarts_[1] - 1;
+    return nl > 0 && At(nl - 1) == '\r' ? "\r\n" : "\n";
+}
+
+// ---- moving -----------------------------------------------------------------------
+
+std::size_t EditorBuffer::Normalize(std::size_t pos) const {
+    pos = std::min(pos, Length());
+    if (pos > 0 && pos < Length() && At(pos - 1) == '\r' && At(pos) == '\n') --pos;
+    return pos;
+}
+
+std::size_t EditorBuffer::NextChar(std::size_t pos) const {
+    if (pos >= Length()) return Length();
+    if (At(pos) == '\r' && pos + 1 < Length() && At(pos + 1) == '\n') return pos + 2;
+    return pos + 1;
+}
+
+std::size_t EditorBuffer::PrevChar(std::size_t pos) const {
+    if (pos == 0) return 0;
+    if (pos >= 2 && At(pos - 1) == '\n' && At(pos - 2) == '\r') return pos - 2;
+    return pos - 1;
+}
+
+std::size_t EditorBuffer::NextWord(std::size_t pos) const {
+    const std::size_t n = Length();
+    while (pos < n && IsMoveWordChar(At(pos))) ++pos;
+    while (pos < n && !IsMoveWordChar(At(pos))) ++pos;
+    return Normalize(pos);
+}
+
+std::size_t EditorBuffer::PrevWord(std::size_t pos) const {
+    while (pos > 0 && !IsMoveWordChar(At(pos - 1))) --pos;
+    while (pos > 0 && IsMoveWordChar(At(pos - 1))) --pos;
+    return Normalize(pos);
+}
+
+// ---- cursor and selection -----------------------------------------------------------
+
+void EditorBuffer::SetCursor(std::size_t pos, bool extend) {
+    pos = Normalize(pos);
+    const std::size_t anchor = extend ? anchor_ : pos;
+    if (pos == cursor_ && anchor == anchor_) return;
+    cursor_ = pos;
+    anchor_ = anchor;
+    groupOpen_ = false;
+}
+
+void EditorBuffer::Select(std::size_t from, std::size_t to, bool cursorAtStart) {
+    from = Normalize(from);
+    to = Normalize(to);
+    if (from > to) std::swap(from, to);
+    cursor_ = cursorAtStart ? from : to;
+    anchor_ = cursorAtStart ? to : from;
+    groupOpen_ = false;
+}
+
+// ---- editing --------------------------------------------------------------------------
+
+bool EditorBuffer::Extends(const UndoStep& last, std::size_t from, std::size_t to, std::string_view text,
+                           Group group) const {
+    if (!groupOpen_ || group == Group::None || last.group != group) return false;
+    switch (group) {
+        case Group::Typing: return from == last.pos + last.insertedLength;
+        case Group::Backspace: return text.empty() && last.insertedLength == 0 && to == last.pos;
+        case Group::Delete: return text.empty() && last.insertedLength == 0 && from == last.pos;
+        case Group::None: break;
+    }
+    return false;
+}
+
+void EditorBuffer::Replace(std::size_t from, std::size_t to, std::string_view text, Group group) {
+    if (undoEnabled_) {
+        std::string removed = Text(from, to);
+        if (!undo_.empty() && Extends(undo_.back(), from, to, text, group)) {
+            UndoStep& last = undo_.back();
+            if (group == Group::Backspace) {
+                last.removed.insert(0, removed);
+                last.pos = from;
+            } else {
+                last.removed += removed;
+            }
+            last.insertedLength += text.size();
+        } else {
+            undo_.push_back({from, std::move(removed), text.size(), cursor_, anchor_, group});
+        }
+    }
+    groupOpen_ = group != Group::None;
+    ReplaceRaw(from, to, text);
+}
+
+void EditorBuffer::ReplaceRaw(std::size_t from, std::size_t to, std::string_view text) {
+    MoveGap(from);
+    gapEnd_ += to - from;
+    ReserveGap(text.size());
+    if (!text.empty()) std::memcpy(&data_[gapStart_], text.data(), text.size());
+    gapStart_ += text.size();
+
+    auto first = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), from);
+    auto last = std::upper_bound(first, lineStarts_.end(), to);
+    const std::size_t index = std::size_t(first - lineStarts_.begin());
+    lineStarts_.erase(first, last);
+    const std::size_t grow = text.size(), shrink = to - from;
+    for (std::size_t i = index; i < lineStarts_.size(); ++i) lineStarts_[i] = lineStarts_[i] + grow - shrink;
+    std::vector<std::size_t> added;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (text[k] == '\n') added.push_back(from + k + 1);
+    lineStarts_.insert(lineStarts_.begin() + std::ptrdiff_t(index), added.begin(), added.end());
+}
+
+void EditorBuffer::InsertText(std::string_view text, bool selectInserted) {
+    const std::size_t from = SelStart();
+    Replace(from, SelEnd(), text, Group::None);
+    groupOpen_ = false;
+    if (selectInserted)
+        Select(from, from + text.size());
+    else
+        cursor_ = anchor_ = from + text.size();
+}
+
+void EditorBuffer::Type(char ch, bool overwrite) {
+    std::size_t from = SelStart(), to = SelEnd();
+    if (from == to && overwrite && from < Length() && At(from) != '\n' && !(At(from) == '\r' && NextChar(from) == from + 2))
+        to = from + 1;
+    Replace(from, to, std::string_view(&ch, 1), Group::Typing);
+    cursor_ = anchor_ = from + 1;
+}
+
+void EditorBuffer::DeleteSelection() {
+    if (!HasSelection()) return;
+    const std::size_t from = SelStart();
+    Replace(from, SelEnd(), {}, Group::None);
+    groupOpen_ = false;
+    cursor_ = anchor_ = from;
+}
+
+void EditorBuffer::DeleteRange(std::size_t from, std::size_t to) {
+    from = Normalize(from);
+    to = Normalize(to);
+    if (from >= to) return;
+    const Group group = HasSelection() ? Group::None
+                        : cursor_ == to ? Group::Backspace
+                        : cursor_ == from ? Group::Delete
+                                          : Group::None;
+    Replace(from, to, {}, group);
+    cursor_ = anchor_ = from;
+}
+
+// ---- undo -------------------------------------------------------------------------------
+
+void EditorBuffer::Undo() {
+    if (undo_.empty()) return;
+    UndoStep step = std::move(undo_.back());
+    undo_.pop_back();
+    ReplaceRaw(step.pos, step.pos + step.insertedLength, step.removed);
+    cursor_ = step.cursor;
+    anchor_ = step.anchor;
+    groupOpen_ = false;
+}
+
+void EditorBuffer::SetUndoEnabled(bool on) {
+    undoEnabled_ = on;
+    if (!on) undo_.clear();
+    groupOpen_ = false;
+}
+
+// ---- searching ------------------------------------------------------------------------------
+
+bool EditorBuffer::WholeWordAt(std::size_t pos, std::size_t length) const {
+    if (pos > 0 && IsSearchWordChar(At(pos - 1))) return false;
+    return pos + length >= Length() || !IsSearchWordChar(At(pos + length));
+}
+
+std::optional<std::size_t> EditorBuffer::Find(std::string_view what, std::size_t from, uint16_t options) {
+    const std::size_t m = what.size();
+    if (from > Length() || m == 0 || m > Length() - from) return std::nullopt;
+    // The text from `from` on lies in one piece after the gap.
+    MoveGap(from);
+    const auto* s = reinterpret_cast<const unsigned char*>(data_.data() + gapEnd_);
+    const auto* p = reinterpret_cast<const unsigned char*>(what.data());
+    const std::size_t n = Length() - from;
+    const auto fold = FoldTable(options & efCaseSensitive);
+    // Horspool: shift by the distance of the window's last byte from the
+    // pattern's end.
+    std::array<std::size_t, 256> skip;
+    skip.fill(m);
+    for (std::size_t i = 0; i + 1 < m; ++i) skip[fold[p[i]]] = m - 1 - i;
+    const unsigned char lastOfPattern = fold[p[m - 1]];
+    for (std::size_t i = 0; i + m <= n;) {
+        const unsigned char last = fold[s[i + m - 1]];
+        if (last == lastOfPattern) {
+            std::size_t j = 0;
+            while (j + 1 < m && fold[s[i + j]] == fold[p[j]]) ++j;
+            if (j + 1 == m && (!(options & efWholeWordsOnly) || WholeWordAt(from + i, m))) return from + i;
+        }
+        i += skip[last];
+    }
+    return std::nullopt;
+}
+
+std::size_t EditorBuffer::ReplaceAll(std::string_view what, std::string_view with, std::size_t from,
+                                     uint16_t options) {
+    std::vector<std::size_t> matches;
+    for (auto at = Find(what, from, options); at; at = Find(what, *at + what.size(), options))
+        matches.push_back(*at);
+    if (matches.empty()) return 0;
+    const std::size_t first = matches.front(), end = matches.back() + what.size();
+    std::string result;
+    result.reserve(end - first + matches.size() * with.size());
+    std::size_t copied = first;
+    for (std::size_t at : matches) {
+        result += Text(copied, at);
+        result += with;
+        copied = at + what.size();
+    }
+    Replace(first, end, result, Group::None);
+    groupOpen_ = false;
+    cursor_ = anchor_ = first + result.size();
+    return matches.size();
+}
+
+}  // namespace tv
