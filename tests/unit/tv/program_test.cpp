@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <vector>
 
 #include "program_fixture.h"
@@ -325,6 +326,23 @@ TEST_F(ProgramResizeAnyTime, WhileAFrameIconIsHeld) {
     driver.mouseDown({13, 4}).resize({1, 1}).advance(1000).resize({80, 25}).mouseUp({13, 4}).key('x');
     Run();
     EXPECT_EQ(TProgram::DeskTop->First(), TProgram::DeskTop->Background);  // it was the close icon
+}
+
+}  // namespace
+}  // namespace tv
+
+namespace tv {
+namespace {
+
+TEST_F(ProgramTest, TheSafetyPoolIsGivenUpOnceThenLowMemoryUntilItIsTakenBack) {
+    std::new_handler handler = std::get_new_handler();
+    ASSERT_NE(handler, nullptr);  // installed by the program
+    EXPECT_FALSE(LowMemory());
+    handler();  // what an allocation that failed does first
+    EXPECT_TRUE(LowMemory());
+    EXPECT_THROW(handler(), std::bad_alloc);  // nothing more to give
+    app.Idle();  // memory is back: the pool is reserved again
+    EXPECT_FALSE(LowMemory());
 }
 
 }  // namespace
