@@ -1,9 +1,12 @@
 #include "shell/messages.h"
 
+#include "tv/msgbox.h"
+
 namespace shell {
 
-// The framework's message box (src/tv/msgbox.h) is not part of the program
-// yet; this is the one place that will call it.
-void ShowError(std::string_view) {}
+void ShowError(std::string_view cp866) {
+    // The text goes in as an argument, so that a '%' in it stays a '%'.
+    tv::MessageBox("\x03%s", {cp866}, tv::mfError | tv::mfOKButton);
+}
 
 }  // namespace shell
