@@ -83,8 +83,9 @@ constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 
 void AppendUtf8(std::string& out, char32_t cp);
 
-// CP866 bytes to UTF-8, every byte shown by its glyph except CR, LF and TAB,
-// which stay themselves (for files and messages, not for the screen).
+// CP866 bytes to UTF-8 for files and messages: ASCII bytes (control
+// characters included) stay themselves, the rest become their glyphs. The
+// screen shows control bytes as glyphs instead (Cp866Glyphs).
 std::string Cp866ToUtf8(std::string_view cp866);
 
 // UTF-8 to CP866. Fails at the first byte offset that is malformed or holds a
