@@ -1,8 +1,6 @@
 // TApplication: the program plus the standard window commands.
 #include "tv/application.h"
 
-#include <cstdio>
-
 #include "tv/commands.h"
 #include "tv/desktop.h"
 #include "tv/system/os_process.h"
@@ -25,10 +23,7 @@ void TApplication::HandleEvent(TEvent& event) {
 
 void TApplication::DosShell() {
     Suspend();
-    // On the plain terminal, which the driver has just handed back.
-    std::fputs("Type EXIT to return...\n", stdout);
-    std::fflush(stdout);
-    RunShell();
+    RunShell("Type EXIT to return...\n");
     Resume();
 }
 

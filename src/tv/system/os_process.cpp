@@ -113,7 +113,8 @@ int RunCommandInterpreter(std::string_view tail) {
     return Spawn(InterpreterArguments(tail, interpreter, FindInCurrentDirectory));
 }
 
-int RunShell() {
+int RunShell(std::string_view prompt) {
+    (void)!write(STDOUT_FILENO, prompt.data(), prompt.size());
     const std::optional<std::string> shell = GetEnv("SHELL");
     return Spawn({shell && !shell->empty() ? *shell : "/bin/sh"});
 }

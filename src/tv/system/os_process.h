@@ -27,7 +27,8 @@ std::vector<std::string> InterpreterArguments(
 // that care.
 int RunCommandInterpreter(std::string_view tail);
 
-// An interactive shell: SHELL, else /bin/sh.
-int RunShell();
+// An interactive shell: SHELL, else /bin/sh, after printing the prompt on
+// the plain terminal.
+int RunShell(std::string_view prompt);
 
 }  // namespace tv
