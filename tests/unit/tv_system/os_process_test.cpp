@@ -90,7 +90,7 @@ TEST_F(RunCommandInterpreterTest, ShellIsTheUsersShellWithoutArguments) {
     const char* old = std::getenv("SHELL");
     const std::string saved = old ? old : "";
     setenv("SHELL", (dir_ / "recorder.sh").c_str(), 1);
-    EXPECT_EQ(RunShell(), 1);  // the recorder's last test fails without "-c"
+    EXPECT_EQ(RunShell(""), 1);  // the recorder's last test fails without "-c"
     EXPECT_TRUE(std::filesystem::exists("args.txt"));
     EXPECT_EQ(ReadFile("args.txt"), "");
     if (old) {
