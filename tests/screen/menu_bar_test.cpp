@@ -138,6 +138,13 @@ TEST_F(AppScreen, ArrowsMoveBetweenMenusAndEscClosesThem) {
     EXPECT_EQ(Driver().attrAt(2, 0), 0x74);  // no title highlighted any more
 }
 
+TEST_F(AppScreen, AltLetterWhileAMenuIsOpenSwitchesToThatMenu) {
+    Start().key(kbAltA).key(kbAltJ);
+    Run();
+    EXPECT_EQ(Text(38, 2, 17), "Уложить черепицей");
+    EXPECT_EQ(Text(6, 2, 5), "█████");
+}
+
 TEST_F(AppScreen, MouseOnATitleOpensItsMenuAndAClickOnAnItemChoosesIt) {
     Start().mouseDown({6, 0}).mouseUp({6, 0}).run([&] { EXPECT_EQ(Text(6, 2, 5), "Новый"); });
     Driver().mouseDown({8, 9}).mouseUp({8, 9});  // Выход
