@@ -3,8 +3,7 @@
 namespace shell {
 namespace {
 
-// Entries 128-135: help window frame and text, cross-references, the
-// selected cross-reference.
+// Entries 128-135, which the help window and its viewer map their colours to.
 constexpr char HelpColor[] = "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";
 constexpr char HelpBlackWhite[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70";
 constexpr char HelpMonochrome[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70";
