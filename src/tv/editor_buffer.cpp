@@ -143,6 +143,11 @@ std::size_t EditorBuffer::PrevWord(std::size_t pos) const {
     return Normalize(pos);
 }
 
+std::size_t EditorBuffer::WordEnd(std::size_t pos) const {
+    while (pos < Length() && IsMoveWordChar(At(pos))) ++pos;
+    return pos;
+}
+
 // ---- cursor and selection -----------------------------------------------------------
 
 void EditorBuffer::SetCursor(std::size_t pos, bool extend) {
@@ -178,29 +183,36 @@ bool EditorBuffer::Extends(const UndoStep& last, std::size_t from, std::size_t t
 }
 
 void EditorBuffer::Replace(std::size_t from, std::size_t to, std::string_view text, Group group) {
-    if (undoEnabled_) {
-        std::string removed = Text(from, to);
-        if (!undo_.empty() && Extends(undo_.back(), from, to, text, group)) {
-            UndoStep& last = undo_.back();
-            if (group == Group::Backspace) {
-                last.removed.insert(0, removed);
-                last.pos = from;
-            } else {
-                last.removed += removed;
-            }
-            last.insertedLength += text.size();
-        } else {
-            undo_.push_back({from, std::move(removed), text.size(), cursor_, anchor_, group});
-        }
-    }
-    groupOpen_ = group != Group::None;
+    std::string removed = undoEnabled_ ? Text(from, to) : std::string();
+    const std::size_t cursor = cursor_, anchor = anchor_;
+    const bool extends = undoEnabled_ && !undo_.empty() && Extends(undo_.back(), from, to, text, group);
     ReplaceRaw(from, to, text);
+    groupOpen_ = group != Group::None;
+    if (!undoEnabled_) return;
+    if (!extends) {
+        undo_.push_back({from, std::move(removed), text.size(), cursor, anchor, group});
+        return;
+    }
+    UndoStep& last = undo_.back();
+    if (group == Group::Backspace) {
+        last.removed.insert(0, removed);
+        last.pos = from;
+    } else {
+        last.removed += removed;
+    }
+    last.insertedLength += text.size();
 }
 
 void EditorBuffer::ReplaceRaw(std::size_t from, std::size_t to, std::string_view text) {
+    // Everything that can fail to allocate happens before anything changes.
+    std::vector<std::size_t> added;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (text[k] == '\n') added.push_back(from + k + 1);
+    if (text.size() > to - from) ReserveGap(text.size() - (to - from));
+    lineStarts_.reserve(lineStarts_.size() + added.size());
+
     MoveGap(from);
     gapEnd_ += to - from;
-    ReserveGap(text.size());
     if (!text.empty()) std::memcpy(&data_[gapStart_], text.data(), text.size());
     gapStart_ += text.size();
 
@@ -210,9 +222,6 @@ void EditorBuffer::ReplaceRaw(std::size_t from, std::size_t to, std::string_view
     lineStarts_.erase(first, last);
     const std::size_t grow = text.size(), shrink = to - from;
     for (std::size_t i = index; i < lineStarts_.size(); ++i) lineStarts_[i] = lineStarts_[i] + grow - shrink;
-    std::vector<std::size_t> added;
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (text[k] == '\n') added.push_back(from + k + 1);
     lineStarts_.insert(lineStarts_.begin() + std::ptrdiff_t(index), added.begin(), added.end());
 }
 

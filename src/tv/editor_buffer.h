@@ -48,6 +48,7 @@ public:
     std::size_t PrevChar(std::size_t pos) const;
     std::size_t NextWord(std::size_t pos) const;  // start of the next word
     std::size_t PrevWord(std::size_t pos) const;  // start of this or the previous word
+    std::size_t WordEnd(std::size_t pos) const;   // end of the word pos is in (pos when none)
     // pos moved off the middle of a "\r\n" pair.
     std::size_t Normalize(std::size_t pos) const;
 

@@ -1,0 +1,28 @@
+// A window around a file editor, with its scroll bars and indicator. The
+// clipboard's window hides instead of closing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tv/window.h"
+
+namespace tv {
+
+class TFileEditor;
+
+class TEditWindow : public TWindow {
+public:
+    TEditWindow(const TRect& bounds, std::string_view fileName, int16_t number);
+
+    void Close() override;
+    // "Clipboard" for the clipboard, "без имени" while untitled, else the
+    // file name.
+    std::string GetTitle(int maxSize) override;
+    void HandleEvent(TEvent& event) override;  // cmUpdateTitle redraws the frame
+    void SizeLimits(TPoint& min, TPoint& max) override;
+
+    TFileEditor* Editor;
+};
+
+}  // namespace tv

@@ -1,0 +1,256 @@
+// TEditor: drawing, geometry, the clipboard and the command states.
+#include "tv/editor.h"
+
+#include <algorithm>
+#include <new>
+
+#include "tv/commands.h"
+#include "tv/editor_dialog.h"
+#include "tv/indicator.h"
+#include "tv/scroll_bar.h"
+
+namespace tv {
+
+TEditor* TEditor::Clipboard = nullptr;
+uint16_t TEditor::EditorFlags = efBackupFiles | efPromptOnReplace;
+std::string TEditor::FindStr;
+std::string TEditor::ReplaceStr;
+
+TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator)
+    : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {
+    GrowMode = gfGrowHiX | gfGrowHiY;
+    Options |= ofSelectable;
+    EventMask = evMouseDown | evKeyDown | evCommand | evBroadcast | evMouseWheel;
+    ShowCursor();
+    Limit = {MinLineWidth, 1};
+    UpdateScrollBars();
+}
+
+TEditor::~TEditor() {
+    if (Clipboard == this) Clipboard = nullptr;
+}
+
+const TPalette* TEditor::GetPalette() const {
+    static const TPalette palette = "\x06\x07";
+    return &palette;
+}
+
+bool TEditor::Valid(uint16_t command) { return command != cmValid || IsValid; }
+
+// ---- geometry -------------------------------------------------------------------
+
+namespace {
+
+int CellWidth(char c, int column) { return c == '\t' ? TEditor::TabSize - column % TEditor::TabSize : 1; }
+
+}  // namespace
+
+int TEditor::ColumnOf(std::size_t pos) const {
+    int column = 0;
+    for (std::size_t p = Buffer.LineStart(Buffer.LineOf(pos)); p < pos; ++p) column += CellWidth(Buffer.At(p), column);
+    return column;
+}
+
+std::size_t TEditor::PosAtColumn(std::size_t line, int column) const {
+    std::size_t p = Buffer.LineStart(line);
+    const std::size_t end = Buffer.LineEnd(line);
+    for (int c = 0; p < end; ++p) {
+        const int w = CellWidth(Buffer.At(p), c);
+        if (c + w > column) break;
+        c += w;
+    }
+    return p;
+}
+
+std::size_t TEditor::PosAtMouse(TPoint global) const {
+    const TPoint local = MakeLocal(global);
+    const int line = std::clamp(Delta.Y + local.Y, 0, int(Buffer.LineCount()) - 1);
+    return PosAtColumn(std::size_t(line), std::max(0, Delta.X + local.X));
+}
+
+TPoint TEditor::CursorLocation() const {
+    const std::size_t cursor = Buffer.Cursor();
+    return {ColumnOf(cursor), int(Buffer.LineOf(cursor))};
+}
+
+// ---- drawing --------------------------------------------------------------------
+
+void TEditor::DrawLine(std::size_t line, TDrawBuffer& b, uint8_t normal, uint8_t selected) const {
+    b.MoveChar(0, ' ', normal, Size.X);
+    if (line >= Buffer.LineCount()) return;
+    const std::size_t selStart = Buffer.SelStart(), selEnd = Buffer.SelEnd();
+    const std::size_t end = Buffer.LineEnd(line);
+    for (std::size_t p = Buffer.LineStart(line), column = 0; p < end && int(column) < Delta.X + Size.X; ++p) {
+        const char c = Buffer.At(p);
+        const int w = CellWidth(c, int(column));
+        const uint8_t attr = p >= selStart && p < selEnd ? selected : normal;
+        for (int k = 0; k < w; ++k, ++column) {
+            const int x = int(column) - Delta.X;
+            if (x < 0 || x >= Size.X) continue;
+            b[x] = Cell{c == '\t' ? uint8_t(' ') : static_cast<uint8_t>(c), attr};
+        }
+    }
+}
+
+void TEditor::Draw() {
+    const uint16_t colors = GetColor(0x0201);
+    const uint8_t normal = uint8_t(colors & 0xFF), selected = uint8_t(colors >> 8);
+    TDrawBuffer b;
+    for (int y = 0; y < Size.Y; ++y) {
+        DrawLine(std::size_t(Delta.Y + y), b, normal, selected);
+        WriteLine(0, y, Size.X, 1, b);
+    }
+}
+
+// ---- view position ----------------------------------------------------------------
+
+void TEditor::UpdateScrollBars() {
+    if (HScrollBar != nullptr)
+        HScrollBar->SetParams(Delta.X, 0, std::max(0, Limit.X - Size.X), std::max(1, Size.X / 2), 1);
+    if (VScrollBar != nullptr)
+        VScrollBar->SetParams(Delta.Y, 0, std::max(0, Limit.Y - Size.Y), std::max(1, Size.Y - 1), 1);
+}
+
+void TEditor::ScrollTo(int x, int y) {
+    x = std::clamp(x, 0, std::max(0, Limit.X - Size.X));
+    y = std::clamp(y, 0, std::max(0, Limit.Y - Size.Y));
+    if (x == Delta.X && y == Delta.Y) return;
+    Delta = {x, y};
+    UpdateScrollBars();
+    DrawView();
+}
+
+void TEditor::TrackCursor(bool center) {
+    const TPoint c = CursorLocation();
+    Limit.X = std::max(Limit.X, c.X + 1);
+    if (Size.X <= 0 || Size.Y <= 0) return;
+    if (center) {
+        ScrollTo(std::max(0, c.X - Size.X + 1), c.Y - Size.Y / 2);
+        return;
+    }
+    ScrollTo(std::clamp(Delta.X, c.X - Size.X + 1, c.X), std::clamp(Delta.Y, c.Y - Size.Y + 1, c.Y));
+}
+
+void TEditor::ChangeBounds(const TRect& bounds) {
+    SetBounds(bounds);
+    Delta.X = std::clamp(Delta.X, 0, std::max(0, Limit.X - Size.X));
+    Delta.Y = std::clamp(Delta.Y, 0, std::max(0, Limit.Y - Size.Y));
+    Update();
+}
+
+void TEditor::Update() {
+    Limit.Y = int(Buffer.LineCount());
+    const TPoint c = CursorLocation();
+    Limit.X = std::max(Limit.X, c.X + 1);
+    TrackCursor(false);
+    UpdateScrollBars();
+    SetCursor(c.X - Delta.X, c.Y - Delta.Y);
+    if (Indicator != nullptr) Indicator->SetValue(c, Modified);
+    if (GetState(sfActive)) UpdateCommands();
+    DrawView();
+}
+
+void TEditor::TextReplaced() {
+    Delta = {0, 0};
+    desiredColumn_ = 0;
+    Update();
+}
+
+void TEditor::SetSelect(std::size_t from, std::size_t to, bool cursorStart) {
+    Buffer.Select(from, to, cursorStart);
+    desiredColumn_ = ColumnOf(Buffer.Cursor());
+    Update();
+}
+
+// ---- editing ----------------------------------------------------------------------
+
+bool TEditor::Edit(const std::function<void()>& change) {
+    try {
+        change();
+    } catch (const std::bad_alloc&) {
+        EditorDialog(edOutOfMemory, nullptr);
+        Update();
+        return false;
+    }
+    Modified = true;
+    desiredColumn_ = ColumnOf(Buffer.Cursor());
+    Update();
+    return true;
+}
+
+bool TEditor::InsertText(std::string_view text, bool selectText) {
+    if (text.empty() && !HasSelection()) return true;
+    return Edit([&] { Buffer.InsertText(text, selectText); });
+}
+
+bool TEditor::InsertFrom(TEditor* editor) {
+    const std::string text = editor->Buffer.Text(editor->Buffer.SelStart(), editor->Buffer.SelEnd());
+    return InsertText(text, IsClipboard());
+}
+
+void TEditor::DeleteSelect() {
+    if (HasSelection()) Edit([&] { Buffer.DeleteSelection(); });
+}
+
+void TEditor::Undo() {
+    if (!Buffer.CanUndo()) return;
+    Edit([&] { Buffer.Undo(); });
+}
+
+bool TEditor::ClipCopy() {
+    if (Clipboard == nullptr || IsClipboard() || !HasSelection()) return false;
+    return Clipboard->InsertFrom(this);
+}
+
+void TEditor::ClipCut() {
+    if (ClipCopy()) DeleteSelect();
+}
+
+void TEditor::ClipPaste() {
+    if (Clipboard != nullptr && !IsClipboard() && Clipboard->HasSelection()) InsertFrom(Clipboard);
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+TCommandSet TEditor::EditorCommands() const {
+    return {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace, cmSearchAgain};
+}
+
+void TEditor::SetCmdState(uint16_t command, bool enable) {
+    if (enable && GetState(sfActive))
+        EnableCommand(command);
+    else
+        DisableCommand(command);
+}
+
+void TEditor::UpdateCommands() {
+    SetCmdState(cmUndo, Buffer.CanUndo());
+    if (!IsClipboard()) {
+        SetCmdState(cmCut, HasSelection());
+        SetCmdState(cmCopy, HasSelection());
+        SetCmdState(cmPaste, Clipboard != nullptr && Clipboard->HasSelection());
+    }
+    SetCmdState(cmClear, HasSelection());
+    SetCmdState(cmFind, true);
+    SetCmdState(cmReplace, true);
+    SetCmdState(cmSearchAgain, true);
+}
+
+void TEditor::SetState(uint16_t state, bool enable) {
+    TView::SetState(state, enable);
+    if (!(state & sfActive)) return;
+    for (TView* v : {static_cast<TView*>(HScrollBar), static_cast<TView*>(VScrollBar),
+                     static_cast<TView*>(Indicator)}) {
+        if (v == nullptr) continue;
+        if (enable)
+            v->Show();
+        else
+            v->Hide();
+    }
+    if (enable)
+        UpdateCommands();
+    else
+        DisableCommands(EditorCommands());
+}
+
+}  // namespace tv
