@@ -1,0 +1,22 @@
+#include "shell/ask_open_file.h"
+
+#include "shell/commands.h"
+#include "tv/commands.h"
+#include "tv/file_dialog.h"
+#include "tv/program.h"
+#include "text/cp866.h"
+
+namespace shell {
+
+using namespace text::literals;
+
+std::optional<std::string> AskOpenFile(std::string_view pattern) {
+    std::string name = "*.*";
+    auto* dialog = new tv::TFileDialog(pattern, "Открыть файл"_cp, "~И~мя"_cp, tv::fdOpenButton | tv::fdHelpButton,
+                                       OpenFileHistory);
+    dialog->HelpCtx = hcOpenFileDialog;
+    if (tv::TProgram::Application->ExecuteDialog(dialog, &name) == tv::cmCancel) return std::nullopt;
+    return name;
+}
+
+}  // namespace shell
