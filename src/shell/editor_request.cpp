@@ -8,6 +8,7 @@
 #include "tv/desktop.h"
 #include "tv/dialog.h"
 #include "tv/editor_dialog.h"
+#include "tv/file_dialog.h"
 #include "tv/msgbox.h"
 #include "tv/program.h"
 
@@ -41,6 +42,15 @@ uint16_t RunReplace(tv::TReplaceDialogRec& rec) {
     return result;
 }
 
+// The chosen name, a full path, replaces the editor's unless cancelled.
+uint16_t AskSaveAsName(std::string& name) {
+    auto* dialog = new tv::TFileDialog("*.*", "Сохранить как"_cp, "~И~мя"_cp, tv::fdOKButton, SaveAsHistoryId);
+    std::string chosen = name;
+    const uint16_t result = tv::TProgram::Application->ExecuteDialog(dialog, &chosen);
+    if (result != tv::cmCancel) name = chosen;
+    return result;
+}
+
 uint16_t ReplacePrompt(tv::TPoint cursor) {
     const tv::TDesktop* desktop = tv::TProgram::DeskTop;
     const tv::TRect r = ReplacePromptRect(desktop->MakeGlobal({0, 0}), desktop->Size, cursor.Y);
@@ -65,6 +75,7 @@ uint16_t EditorRequest(int request, void* info) {
         case tv::edCreateError: return AboutFile("\x03Ошибка создания файла %s."_cp, info, ErrorBox);
         case tv::edSaveModify: return AboutFile("\x03%s был изменен. Сохранить?"_cp, info, QuestionBox);
         case tv::edSaveUntitled: return tv::MessageBox("\x03Сохранить файл без имени?"_cp, QuestionBox);
+        case tv::edSaveAs: return AskSaveAsName(*static_cast<std::string*>(info));
         case tv::edFind: return RunFind(*static_cast<tv::TFindDialogRec*>(info));
         case tv::edSearchFailed: return tv::MessageBox("\x03Строка не найдена."_cp, ErrorBox);
         case tv::edReplace: return RunReplace(*static_cast<tv::TReplaceDialogRec*>(info));
