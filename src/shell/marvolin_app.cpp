@@ -1,9 +1,13 @@
 #include "shell/marvolin_app.h"
 
+#include "help/help_types.h"
+#include "help/help_viewer.h"
 #include "shell/commands.h"
 #include "shell/files.h"
+#include "shell/help_request.h"
 #include "shell/messages.h"
 #include "shell/palettes.h"
+#include "shell/pictures.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
@@ -30,6 +34,10 @@ constexpr int GadgetWidth = 9;
 MarvolinApp::MarvolinApp(tv::ScreenDriver& driver) : tv::TApplication(driver) {
     InitViews();
 
+    // Stream types, before any file that may hold them is read.
+    help::RegisterHelpTypes();
+    help::SetPictureShower(ShowPicture);
+
     tv::TRect r = GetExtent();
     ClockGadget = new tv::TClockView(tv::TRect(r.B.X - GadgetWidth, r.A.Y, r.B.X, r.A.Y + 1));
     ClockGadget->GrowMode = tv::gfGrowLoX | tv::gfGrowHiX;
@@ -40,6 +48,21 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver) : tv::TApplication(driver) {
     Insert(HeapGadget);
 
     DisableCommands(StartupDisabled);
+}
+
+void MarvolinApp::GetEvent(tv::TEvent& event) {
+    tv::TApplication::GetEvent(event);
+    TakeHelpRequest(*this, event);
+}
+
+void MarvolinApp::HandleEvent(tv::TEvent& event) {
+    tv::TApplication::HandleEvent(event);
+    if (event.what != tv::evCommand) return;
+    switch (event.message.command) {
+        case cmEmblem: ShowPicture("marvolin.emb"); break;
+        default: return;
+    }
+    ClearEvent(event);
 }
 
 const tv::TPalette* MarvolinApp::GetPalette() const { return &AppPalettes()[std::size_t(AppPalette)]; }

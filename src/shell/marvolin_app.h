@@ -28,7 +28,9 @@ class MarvolinApp : public tv::TApplication {
 public:
     explicit MarvolinApp(tv::ScreenDriver& driver);
 
+    void GetEvent(tv::TEvent& event) override;  // with the help requests taken out
     const tv::TPalette* GetPalette() const override;
+    void HandleEvent(tv::TEvent& event) override;  // the shell's menu commands
     void Idle() override;
     void InitDesktop() override;
     void InitMenuBar() override;

@@ -1,0 +1,140 @@
+// Showing a picture: the viewer runs as "bitmap.exe" through the command
+// interpreter with the terminal handed over, and afterwards every file is
+// where and what it was.
+#include "shell/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "stand_in_viewer.h"
+#include "tv/application.h"
+#include "tv/system/headless_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() /
+               (std::string("marvolin-pictures-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+        standIn_.emplace();
+    }
+    void TearDown() override {
+        standIn_.reset();
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+    // What the interpreter and the viewer wrote down; empty when nothing ran.
+    static std::string Interpreter() { return StandInViewer::Read("interpreter.log"); }
+    static std::string Viewer() { return StandInViewer::Read("viewer.log"); }
+
+    tv::HeadlessDriver driver_;
+    fs::path old_, dir_;
+    std::optional<StandInViewer> standIn_;
+};
+
+TEST_F(Pictures, TheViewerRunsAsBitmapExeWithThePictureAndGetsItsNameBack) {
+    StandInViewer::InstallViewer();
+    const std::string viewer = StandInViewer::Read("marvolin.vwr");
+    StandInViewer::Write("marvolin.emb", "picture");
+    tv::TApplication app(driver_);
+    shell::ShowPicture("marvolin.emb");
+    // " /C bitmap.exe marvolin.emb", with the program taken from here.
+    EXPECT_EQ(Interpreter(), "-c\n./bitmap.exe marvolin.emb\n");
+    EXPECT_EQ(Viewer(), "./bitmap.exe marvolin.emb\n");
+    EXPECT_EQ(StandInViewer::Read("marvolin.vwr"), viewer);
+    EXPECT_FALSE(StandInViewer::Exists("bitmap.exe"));
+    EXPECT_EQ(StandInViewer::Read("marvolin.emb"), "picture");
+    // The terminal was handed over once and the whole screen drawn again.
+    EXPECT_EQ(driver_.suspendCount(), 1);
+    EXPECT_EQ(driver_.resumeCount(), 1);
+    EXPECT_EQ(driver_.presentCount(), 1);
+}
+
+TEST_F(Pictures, EachPictureGetsItsOwnTail) {
+    StandInViewer::InstallViewer();
+    for (const char* picture : {"marvolin.ill", "marvolin.nbr"}) StandInViewer::Write(picture, "p");
+    tv::TApplication app(driver_);
+    shell::ShowPicture("marvolin.ill");
+    shell::ShowPicture("marvolin.nbr");
+    EXPECT_EQ(Viewer(), "./bitmap.exe marvolin.ill\n./bitmap.exe marvolin.nbr\n");
+}
+
+TEST_F(Pictures, AMissingViewerOrPictureRunsNothing) {
+    struct Case {
+        bool viewer, picture;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}, Case{false, false}}) {
+        fs::remove("marvolin.vwr");
+        fs::remove("marvolin.emb");
+        if (c.viewer) StandInViewer::InstallViewer();
+        if (c.picture) StandInViewer::Write("marvolin.emb", "p");
+        tv::TApplication app(driver_);
+        shell::ShowPicture("marvolin.emb");
+        EXPECT_EQ(Interpreter(), "") << c.viewer << c.picture;
+        EXPECT_EQ(StandInViewer::Exists("marvolin.vwr"), c.viewer);
+    }
+    EXPECT_EQ(driver_.suspendCount(), 0);
+}
+
+TEST_F(Pictures, AnExistingBitmapExeStopsTheShowingAndStaysAsItWas) {
+    StandInViewer::InstallViewer();
+    const std::string viewer = StandInViewer::Read("marvolin.vwr");
+    StandInViewer::Write("marvolin.emb", "p");
+    for (const char* name : {"bitmap.exe", "BITMAP.EXE"}) {
+        StandInViewer::Write(name, "someone else's program");
+        tv::TApplication app(driver_);
+        shell::ShowPicture("marvolin.emb");
+        EXPECT_EQ(Interpreter(), "") << name;
+        EXPECT_EQ(StandInViewer::Read(name), "someone else's program");
+        EXPECT_EQ(StandInViewer::Read("marvolin.vwr"), viewer);
+        fs::remove(name);
+    }
+    EXPECT_EQ(driver_.suspendCount(), 0);
+}
+
+TEST_F(Pictures, AViewerFileMadeWhileRunningIsNotOverwritten) {
+    // Then the viewer can't take its name back: both files stay.
+    StandInViewer::InstallViewer("marvolin.vwr", "echo new >marvolin.vwr\n");
+    const std::string viewer = StandInViewer::Read("marvolin.vwr");
+    StandInViewer::Write("marvolin.emb", "p");
+    tv::TApplication app(driver_);
+    shell::ShowPicture("marvolin.emb");
+    EXPECT_EQ(Viewer(), "./bitmap.exe marvolin.emb\n");
+    EXPECT_EQ(StandInViewer::Read("marvolin.vwr"), "new\n");
+    EXPECT_EQ(StandInViewer::Read("bitmap.exe"), viewer);
+}
+
+TEST_F(Pictures, TheViewerKeepsTheSpellingItHadOnDisk) {
+    StandInViewer::InstallViewer("MARVOLIN.VWR");
+    StandInViewer::Write("Marvolin.Emb", "p");
+    tv::TApplication app(driver_);
+    shell::ShowPicture("marvolin.emb");
+    EXPECT_EQ(Viewer(), "./bitmap.exe marvolin.emb\n");
+    EXPECT_TRUE(StandInViewer::Exists("MARVOLIN.VWR"));
+    EXPECT_FALSE(StandInViewer::Exists("marvolin.vwr"));
+    EXPECT_FALSE(StandInViewer::Exists("bitmap.exe"));
+}
+
+TEST_F(Pictures, AMissingInterpreterFailsQuietlyAndTheScreenComesBack) {
+    setenv("COMSPEC", (dir_ / "no-such-interpreter").c_str(), 1);
+    StandInViewer::InstallViewer();
+    StandInViewer::Write("marvolin.emb", "p");
+    tv::TApplication app(driver_);
+    shell::ShowPicture("marvolin.emb");
+    EXPECT_EQ(Viewer(), "");
+    EXPECT_TRUE(StandInViewer::Exists("marvolin.vwr"));
+    EXPECT_FALSE(StandInViewer::Exists("bitmap.exe"));
+    EXPECT_EQ(driver_.resumeCount(), 1);
+    EXPECT_EQ(driver_.presentCount(), 1);
+}
+
+}  // namespace
