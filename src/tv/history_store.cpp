@@ -89,7 +89,7 @@ void LoadHistory(TStream& s) {
     History().Clear();
     const uint16_t size = s.ReadU16();
     if (s.Status != stOk) return;
-    if (size > HistoryStore::Capacity || !s.CanRead(size)) {
+    if (size == 0 || size > HistoryStore::Capacity || !s.CanRead(size)) {
         s.Error(stReadError, 0);
         return;
     }

@@ -47,7 +47,8 @@ std::string HistoryStr(uint8_t id, int index);
 void ClearHistory();
 
 // A 16-bit byte count, then the store's bytes. A count above the capacity
-// or bytes that are no store set stReadError and leave the store empty.
+// (or 0), or bytes that are no store, set stReadError and leave the store
+// empty.
 void StoreHistory(TStream& s);
 void LoadHistory(TStream& s);
 
