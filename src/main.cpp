@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "shell/marvolin_app.h"
 #include "tv/system/terminal_driver.h"
 
-int main() {
+int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<tv::ScreenDriver> driver = tv::OpenTerminalDriver(error);
     if (!driver) {
@@ -15,7 +16,7 @@ int main() {
         return 1;
     }
     try {
-        shell::MarvolinApp app(*driver);
+        shell::MarvolinApp app(*driver, std::vector<std::string>(argv + 1, argv + argc));
         app.Run();
     } catch (const std::exception& e) {
         driver.reset();  // the terminal first, so that the message stays readable

@@ -3,6 +3,8 @@
 #include "help/help_types.h"
 #include "help/help_viewer.h"
 #include "shell/commands.h"
+#include "shell/editor_request.h"
+#include "shell/editor_windows.h"
 #include "shell/files.h"
 #include "shell/help_request.h"
 #include "shell/messages.h"
@@ -11,6 +13,7 @@
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
+#include "tv/editor_dialog.h"
 #include "tv/gadgets.h"
 
 namespace shell {
@@ -31,7 +34,8 @@ constexpr int GadgetWidth = 9;
 
 }  // namespace
 
-MarvolinApp::MarvolinApp(tv::ScreenDriver& driver) : tv::TApplication(driver) {
+MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string>& args)
+    : tv::TApplication(driver) {
     InitViews();
 
     // Stream types, before any file that may hold them is read.
@@ -48,6 +52,11 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver) : tv::TApplication(driver) {
     Insert(HeapGadget);
 
     DisableCommands(StartupDisabled);
+
+    // Editors ask their questions through the shell from the first one on.
+    tv::EditorDialog = EditorRequest;
+    OpenClipboardWindow();
+    OpenCommandLineFiles(args);
 }
 
 void MarvolinApp::GetEvent(tv::TEvent& event) {
@@ -60,6 +69,10 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
     if (event.what != tv::evCommand) return;
     switch (event.message.command) {
         case cmEmblem: ShowPicture("marvolin.emb"); break;
+        case tv::cmNew: OpenEditorWindow({}, true); break;
+        case tv::cmOpen: OpenChosenFile("*.*"); break;
+        case tv::cmCloseAll: CloseAllWindows(); break;
+        case cmShowClip: ShowClipboardWindow(); break;
         default: return;
     }
     ClearEvent(event);

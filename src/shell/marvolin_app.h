@@ -3,6 +3,9 @@
 // work that keeps them and the window commands current.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "tv/application.h"
 #include "tv/command_set.h"
 
@@ -26,7 +29,8 @@ extern bool HelpRunning;
 
 class MarvolinApp : public tv::TApplication {
 public:
-    explicit MarvolinApp(tv::ScreenDriver& driver);
+    // args: the command line after the program's name, as the system gives it.
+    explicit MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string>& args = {});
 
     void GetEvent(tv::TEvent& event) override;  // with the help requests taken out
     const tv::TPalette* GetPalette() const override;

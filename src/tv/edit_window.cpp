@@ -42,10 +42,13 @@ void TEditWindow::Close() {
         TWindow::Close();
 }
 
-std::string TEditWindow::GetTitle(int) {
+std::string TEditWindow::GetTitle(int maxSize) {
     if (Editor->IsClipboard()) return "Clipboard";
     if (Editor->FileName.empty()) return std::string("без имени"_cp);
-    return Editor->FileName;
+    // A long path loses its beginning, so that the file's own name shows.
+    const std::string& name = Editor->FileName;
+    if (maxSize < 4 || int(name.size()) <= maxSize) return name;
+    return ".." + name.substr(name.size() - std::size_t(maxSize - 2));
 }
 
 void TEditWindow::HandleEvent(TEvent& event) {

@@ -17,7 +17,7 @@ public:
 
     void Close() override;
     // "Clipboard" for the clipboard, "без имени" while untitled, else the
-    // file name.
+    // file name (a long path shows its end: "..dir/name.txt").
     std::string GetTitle(int maxSize) override;
     void HandleEvent(TEvent& event) override;  // cmUpdateTitle redraws the frame
     void SizeLimits(TPoint& min, TPoint& max) override;

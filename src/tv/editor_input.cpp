@@ -160,6 +160,8 @@ void TEditor::HandleEvent(TEvent& event) {
             return;  // a broadcast is not cleared
         default: return;
     }
+    // A copy changes only the clipboard, but it enables cmPaste here.
+    if (GetState(sfActive)) UpdateCommands();
     ClearEvent(event);
 }
 

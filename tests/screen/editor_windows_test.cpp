@@ -1,0 +1,227 @@
+// Editor windows in the running program: titles, the clipboard window,
+// the editing commands' enabling, closing modified editors, and files named
+// on the command line.
+#include <filesystem>
+#include <fstream>
+
+#include "app_screen.h"
+#include "shell/commands.h"
+#include "shell/editor_windows.h"
+#include "shell/marvolin_app.h"
+#include "text/cp866.h"
+#include "tv/commands.h"
+#include "tv/desktop.h"
+#include "tv/edit_window.h"
+#include "tv/file_dialog.h"
+#include "tv/file_editor.h"
+#include "tv/input_line.h"
+
+namespace screen_test {
+namespace {
+
+using namespace tv;
+using namespace text::literals;
+namespace fs = std::filesystem;
+
+void Post(uint16_t command) {
+    TEvent e;
+    e.what = evCommand;
+    e.message.command = command;
+    TProgram::Application->PutEvent(e);
+}
+
+// The desktop's editor windows, front to back, shown or not.
+std::vector<TEditWindow*> EditWindows() {
+    std::vector<TEditWindow*> windows;
+    TProgram::DeskTop->ForEach([&](TView* v) {
+        if (auto* w = dynamic_cast<TEditWindow*>(v)) windows.push_back(w);
+    });
+    return windows;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(AppScreen, UntitledAndClipboardWindowsAreTitledAndCarryHelpContext7) {
+    std::string untitled, clipboard;
+    Start().key(kbShiftF4).run([&] { untitled = Driver().rowText(1); }).run([] { Post(shell::cmShowClip); });
+    Driver().key(kbNoKey).run([&] {
+        clipboard = Driver().rowText(1);
+        for (TEditWindow* w : EditWindows()) EXPECT_EQ(w->HelpCtx, 7);
+    });
+    Run();
+    EXPECT_NE(untitled.find(" без имени "), std::string::npos) << untitled;
+    EXPECT_NE(clipboard.find(" Clipboard "), std::string::npos) << clipboard;
+}
+
+TEST_F(AppScreen, ClipboardWindowHidesInsteadOfClosing) {
+    Start().run([] { Post(shell::cmShowClip); }).key(kbNoKey).key(kbAltF3).key(kbNoKey).run([&] {
+        ASSERT_NE(shell::ClipboardWindow, nullptr);
+        EXPECT_FALSE(shell::ClipboardWindow->GetState(sfVisible));
+        EXPECT_EQ(EditWindows().size(), 1u);
+        EXPECT_EQ(Driver().rowText(1).find("Clipboard"), std::string::npos);
+    });
+    Run();
+}
+
+TEST_F(AppScreen, OnlyTheHiddenClipboardMakesTileAndCascadeAvailable) {
+    Start().key(kbNoKey).run([] {
+        ASSERT_EQ(EditWindows().size(), 1u);
+        EXPECT_FALSE(EditWindows()[0]->GetState(sfVisible));
+        EXPECT_TRUE(TView::CommandEnabled(cmTile));
+        EXPECT_TRUE(TView::CommandEnabled(cmCascade));
+        EXPECT_EQ(TEditor::Clipboard, EditWindows()[0]->Editor);
+        EXPECT_FALSE(TEditor::Clipboard->Buffer.UndoEnabled());
+    });
+    Run();
+}
+
+TEST_F(AppScreen, EditingCommandsFollowTheFocusedEditor) {
+    struct State {
+        bool cut, copy, paste, undo, find, save;
+    };
+    auto now = [] {
+        return State{TView::CommandEnabled(cmCut), TView::CommandEnabled(cmCopy), TView::CommandEnabled(cmPaste),
+                     TView::CommandEnabled(cmUndo), TView::CommandEnabled(cmFind), TView::CommandEnabled(cmSave)};
+    };
+    State atStart{}, typed{}, selected{}, copied{}, closed{};
+    Start().run([&] { atStart = now(); }).key(kbShiftF4).type("ab").run([&] { typed = now(); });
+    Driver().key(kbLeft, kbShift).run([&] { selected = now(); }).key(kbCtrlIns).run([&] { copied = now(); });
+    Driver().key(kbCtrlDel).key(kbAltF3);
+    Driver().type("н");  // "No" to the save question: the window closes
+    std::string clip;
+    Driver().key(kbNoKey).run([&] {
+        closed = now();
+        clip = TEditor::Clipboard->Buffer.Text();
+    });
+    Run();
+    EXPECT_EQ(clip, "b");
+    EXPECT_FALSE(atStart.cut || atStart.copy || atStart.paste || atStart.undo || atStart.find || atStart.save);
+    EXPECT_TRUE(typed.find && typed.save && typed.undo);
+    EXPECT_FALSE(typed.cut || typed.copy || typed.paste);
+    EXPECT_TRUE(selected.cut && selected.copy);
+    EXPECT_FALSE(selected.paste);
+    EXPECT_TRUE(copied.paste);
+    EXPECT_FALSE(closed.cut || closed.copy || closed.paste || closed.undo || closed.find || closed.save);
+}
+
+TEST_F(AppScreen, ClosingAModifiedUntitledEditorAsksThenSaveAsStartsEmpty) {
+    std::string question, saveAsName = "unset", saveAsTitle;
+    Start().key(kbShiftF4).type("abc").key(kbAltF3).run([&] { question = Driver().screenText(); });
+    Driver().type(" ");  // the focused first button, "Да"
+    Driver().run([&] {
+        auto* dialog = dynamic_cast<TFileDialog*>(TProgram::DeskTop->Current);
+        ASSERT_NE(dialog, nullptr);
+        saveAsTitle = dialog->Title;
+        saveAsName = reinterpret_cast<TInputLine*>(dialog->FileName)->Data;
+    });
+    Driver().key(kbEsc).key(kbNoKey).run([] {
+        // Cancelling the name keeps the window and its text.
+        ASSERT_EQ(EditWindows().size(), 2u);
+        EXPECT_EQ(EditWindows()[0]->Editor->Buffer.Text(), "abc");
+        EXPECT_TRUE(EditWindows()[0]->Editor->Modified);
+    });
+    Run();
+    EXPECT_NE(question.find("Сохранить файл без имени?"), std::string::npos) << question;
+    EXPECT_NE(question.find("Информация"), std::string::npos);
+    EXPECT_EQ(saveAsTitle, "Сохранить как"_cp);
+    EXPECT_EQ(saveAsName, "");
+}
+
+TEST_F(AppScreen, CloseAllAnsweredWithCancelLeavesEveryWindowOpen) {
+    std::string asked;
+    Start().key(kbShiftF4).type("one").key(kbShiftF4).type("two").run([] { Post(cmCloseAll); });
+    Driver().key(kbNoKey).run([&] { asked = Driver().screenText(); }).key(kbEsc).key(kbNoKey).run([] {
+        const auto windows = EditWindows();
+        ASSERT_EQ(windows.size(), 3u);
+        EXPECT_EQ(windows[0]->Editor->Buffer.Text(), "two");
+        EXPECT_EQ(windows[1]->Editor->Buffer.Text(), "one");
+        EXPECT_TRUE(windows[0]->GetState(sfVisible) && windows[1]->GetState(sfVisible));
+    });
+    Run();
+    EXPECT_NE(asked.find("Сохранить файл без имени?"), std::string::npos) << asked;
+}
+
+TEST_F(AppScreen, CloseAllAnsweredWithNoClosesAllButTheHiddenClipboard) {
+    Start().key(kbShiftF4).type("one").key(kbShiftF4).type("two").run([] { Post(cmCloseAll); });
+    Driver().key(kbNoKey).type("н").type("н");
+    Driver().key(kbNoKey).run([] {
+        const auto windows = EditWindows();
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(windows[0], shell::ClipboardWindow);
+        EXPECT_FALSE(windows[0]->GetState(sfVisible));
+    });
+    Run();
+}
+
+TEST_F(AppScreen, SavingANamedFileWithF2WritesItAndKeepsABackup) {
+    std::ofstream("letter.txt", std::ios::binary) << "Привет\r\n";
+    Start().type("ёж ").key(kbF2);
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("letter.txt", true); });
+    EXPECT_EQ(Read("letter.txt"), "ёж Привет\r\n");
+    EXPECT_EQ(Read("letter.bak"), "Привет\r\n");
+}
+
+// ---- the command line ----------------------------------------------------------------
+
+class CommandLineScreen : public AppScreen {
+protected:
+    void RunWith(const std::vector<std::string>& args) {
+        shell::MarvolinApp app(Driver(), args);
+        try {
+            app.Run();
+        } catch (const HeadlessScriptEnd&) {
+        }
+    }
+};
+
+TEST_F(CommandLineScreen, NamedFilesOpenDirectlyInTheirOrder) {
+    std::ofstream("first.txt", std::ios::binary) << "first file\n";
+    std::string screen;
+    Start().run([&] {
+        screen = Driver().screenText();
+        const auto windows = EditWindows();
+        ASSERT_EQ(windows.size(), 3u);  // the last one named is in front, then the clipboard
+        EXPECT_EQ(windows[0]->Editor->FileName, (fs::current_path() / "missing.txt").string());
+        EXPECT_EQ(windows[0]->Editor->Buffer.Length(), 0u);
+        EXPECT_EQ(windows[1]->Editor->Buffer.Text(), "first file\n");
+        EXPECT_EQ(windows[2], shell::ClipboardWindow);
+    });
+    RunWith({"first.txt", "missing.txt"});
+    EXPECT_NE(screen.find("missing.txt"), std::string::npos) << screen;
+}
+
+TEST_F(CommandLineScreen, DirectoriesAndPatternsRunTheOpenFileDialog) {
+    fs::create_directory("texts");
+    std::ofstream("texts/inside.txt") << "x";
+    for (const std::string arg : {"texts/", "*.txt"}) {
+        std::string title;
+        Start().run([&] {
+            if (auto* d = dynamic_cast<TFileDialog*>(TProgram::DeskTop->Current)) title = d->Title;
+        });
+        std::size_t windows = 0;
+        Driver().key(kbEsc).key(kbNoKey).run([&] { windows = EditWindows().size(); });
+        RunWith({arg});
+        EXPECT_EQ(title, "Открыть файл"_cp) << arg;
+        EXPECT_EQ(windows, 1u) << arg;  // cancelled: nothing opened
+    }
+}
+
+TEST_F(CommandLineScreen, UnreadableFileIsReportedAndTheNextOneStillOpens) {
+    fs::create_directory("adir");
+    std::ofstream("ok.txt") << "fine";
+    std::string message;
+    Start().run([&] { message = Driver().screenText(); }).type(" ");
+    Driver().key(kbNoKey).run([] {
+        const auto windows = EditWindows();
+        ASSERT_EQ(windows.size(), 2u);
+        EXPECT_EQ(windows[0]->Editor->Buffer.Text(), "fine");
+    });
+    RunWith({"adir", "ok.txt"});
+    EXPECT_NE(message.find("Ошибка чтения файла"), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace screen_test
