@@ -1,0 +1,39 @@
+#!/bin/bash
+# The real program on a real terminal: a file named on the command line
+# opens in an editor window, a typed Cyrillic word goes into it, F2 saves it
+# (keeping the old text as ".bak"), and after Alt-X the file on disk holds
+# the word in UTF-8, with the file's own line ends.
+set -u
+PROGRAM=$1
+. "$(dirname "$0")/lib.sh"
+e2e_require_tmux
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/e2e-editor.XXXXXX")
+printf 'FidoNet\r\nnode list\r\n' >"$WORK/note.txt"
+cd "$WORK" || exit 1
+e2e_start 80 25 "$PROGRAM" note.txt
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+
+e2e_wait_for "note.txt" || e2e_fail "the file's window did not open"
+e2e_wait_for "FidoNet" || e2e_fail "the file's text is not shown"
+e2e_type "Привет, "
+e2e_wait_for "Привет, FidoNet" || e2e_fail "the typed word is not shown"
+e2e_wait_for "☼" || e2e_fail "no modified mark after typing"
+e2e_keys F2
+tries=250
+while e2e_screen | grep -qF "☼"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "F2 did not save (the modified mark stayed)"
+    sleep 0.02
+done
+
+e2e_keys M-x
+status=$(e2e_wait_exit 5) || e2e_fail "did not end after Alt-X"
+[ "$status" = 0 ] || e2e_fail "exit status $status"
+
+expected=$(printf 'Привет, FidoNet\r\nnode list\r\n' | od -An -tx1)
+actual=$(od -An -tx1 <"$WORK/note.txt")
+[ "$actual" = "$expected" ] || e2e_fail "note.txt holds: $actual"
+backup=$(od -An -tx1 <"$WORK/note.bak")
+[ "$backup" = "$(printf 'FidoNet\r\nnode list\r\n' | od -An -tx1)" ] || e2e_fail "note.bak holds: $backup"
+echo "PASS: editor end to end"
