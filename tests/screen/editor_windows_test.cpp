@@ -21,6 +21,7 @@ namespace {
 
 using namespace tv;
 using namespace text::literals;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 void Post(uint16_t command) {
@@ -162,6 +163,48 @@ TEST_F(AppScreen, SavingANamedFileWithF2WritesItAndKeepsABackup) {
     Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("letter.txt", true); });
     EXPECT_EQ(Read("letter.txt"), "ёж Привет\r\n");
     EXPECT_EQ(Read("letter.bak"), "Привет\r\n");
+}
+
+TEST_F(AppScreen, QuittingWithAModifiedFileAsksWithItsName) {
+    std::ofstream("memo.txt") << "text";
+    std::string question;
+    Start().type("x").key(kbAltX).run([&] { question = Driver().screenText(); }).key(kbEsc);
+    Driver().key(kbAltX).type("н");  // Cancel keeps the program running; No lets it end
+    const bool quit = Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("memo.txt", true); });
+    EXPECT_NE(question.find("memo.txt был изменен. Сохранить?"), std::string::npos) << question;
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(Read("memo.txt"), "text");
+}
+
+TEST_F(AppScreen, TabsShowAsSpacesAndLineEndsAreNotShown) {
+    std::ofstream("tabs.txt", std::ios::binary) << "a\tb\r\n12345678\tc\r\n";
+    std::string first, second;
+    Start().run([&] {
+        first = Text(1, 2, 12);
+        second = Text(1, 3, 12);
+    });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("tabs.txt", true); });
+    EXPECT_EQ(first, "a       b   ");
+    EXPECT_EQ(second, "12345678        c"s.substr(0, 12));
+}
+
+TEST_F(AppScreen, DraggingTheMouseSelectsAndADoubleClickSelectsAWord) {
+    std::ofstream("words.txt") << "alpha beta gamma\nsecond line\n";
+    std::string dragged, word;
+    bool cutEnabled = false;
+    Start().mouseDown({3, 2}).mouseMove({8, 3}, mbLeftButton).mouseUp({8, 3}).run([&] {
+        const EditorBuffer& b = EditWindows()[0]->Editor->Buffer;
+        dragged = b.Text(b.SelStart(), b.SelEnd());
+        cutEnabled = TView::CommandEnabled(cmCut);
+    });
+    Driver().advance(2000).mouseDown({9, 2}).mouseUp({9, 2}).mouseDown({9, 2}).mouseUp({9, 2}).run([&] {
+        const EditorBuffer& b = EditWindows()[0]->Editor->Buffer;
+        word = b.Text(b.SelStart(), b.SelEnd());
+    });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("words.txt", true); });
+    EXPECT_EQ(dragged, "pha beta gamma\nsecond ");
+    EXPECT_TRUE(cutEnabled);
+    EXPECT_EQ(word, "beta");
 }
 
 // ---- the command line ----------------------------------------------------------------

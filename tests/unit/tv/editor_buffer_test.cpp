@@ -134,6 +134,8 @@ TEST(EditorBuffer, WordMovesTreatCyrillicAsLetters) {
     EXPECT_EQ(b.PrevWord(10), 8u);
     EXPECT_EQ(b.PrevWord(8), 0u);
     EXPECT_EQ(b.NextWord(17), b.Length());
+    EXPECT_EQ(b.WordEnd(9), 13u);  // "мир_2" from its second letter
+    EXPECT_EQ(b.WordEnd(7), 7u);   // on a blank: no word
 }
 
 TEST(EditorBuffer, TypingRunUndoesAsOneStepAndMovingStartsAnother) {
