@@ -22,6 +22,7 @@ using namespace text::literals;
 namespace {
 
 bool IsDir(const std::string& cp866Path) { return IsDirectory(Cp866ToFileName(cp866Path)); }
+bool FileExists(const std::string& cp866Path) { return IsRegularFile(Cp866ToFileName(cp866Path)); }
 
 std::string WithSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
@@ -90,9 +91,11 @@ void TFileDialog::SetData(const void* rec) {
 }
 
 std::string TFileDialog::GetFileName() const {
-    std::string s = ExpandPath(FileName->Data, Directory);
+    // An empty name, or one ending in '/', names a directory to list with the pattern.
+    std::string s = FileName->Data.empty() ? Directory : ExpandPath(FileName->Data, Directory);
     const PathParts parts = SplitPath(s);
-    if ((parts.name.empty() || parts.ext.empty()) && !IsDir(s)) {
+    const bool listing = s.back() == '/';
+    if ((parts.name.empty() || parts.ext.empty()) && (listing || !IsDir(s))) {
         const PathParts wild = SplitPath(WildCard);
         if (parts.name.empty() && parts.ext.empty()) {
             s = parts.dir + wild.name + wild.ext;
@@ -100,8 +103,8 @@ std::string TFileDialog::GetFileName() const {
             s = parts.dir + wild.name + parts.ext;
         } else if (IsWild(parts.name)) {
             s = parts.dir + parts.name + wild.ext;
-        } else if (const std::string ext = NoWildChars(wild.ext); ext.size() > 1) {
-            s = parts.dir + parts.name + ext;
+        } else if (const std::string ext = NoWildChars(wild.ext); ext.size() > 1 && !FileExists(s)) {
+            s = parts.dir + parts.name + ext;  // unless a file of that very name exists
         }
     }
     return s;
