@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "file_dialog_fixture.h"
+#include "tv/button.h"
+#include "tv/chdir_dialog.h"
 #include "tv/commands.h"
 #include "tv/file_dialog.h"
 #include "tv/file_input_line.h"
@@ -174,6 +176,42 @@ TEST_F(FileDialogRun, OkButtonVariantHasNoOpenOrHelp) {
     });
     driver.key(kbEsc);
     EXPECT_EQ(Execute(d, name), cmCancel);
+}
+
+// Sees the commands that reach the dialog before its controls do.
+class CommandSpy : public TView {
+public:
+    CommandSpy() : TView(TRect(0, 0, 0, 0)) { Options |= ofPreProcess; }
+    void HandleEvent(TEvent& e) override {
+        if (e.what == evCommand) seen.push_back(e.message.command);
+    }
+    std::vector<uint16_t> seen;
+};
+
+TEST_F(FileDialogRun, HelpButtonsSendTheHelpCommand) {
+    auto clickHelp = [&](TDialog* d) {
+        TButton* help = nullptr;
+        d->ForEach([&](TView* v) {
+            if (auto* b = dynamic_cast<TButton*>(v); b != nullptr && b->Command == cmHelp) help = b;
+        });
+        EXPECT_NE(help, nullptr);
+        auto* spy = new CommandSpy;
+        d->Insert(spy);
+        if (help != nullptr) {
+            d->Options &= uint16_t(~ofCentered);
+            const TPoint at = TPoint{help->Origin.X + 3, help->Origin.Y} + d->Origin + TProgram::DeskTop->Origin;
+            driver.mouseDown(at).mouseUp(at);
+        }
+        std::vector<uint16_t> seen;
+        driver.run([&] { seen = spy->seen; }).key(kbEsc);
+        try {
+            app.ExecuteDialog(d, nullptr);
+        } catch (const HeadlessScriptEnd&) {
+        }
+        return seen;
+    };
+    EXPECT_EQ(clickHelp(new TChDirDialog(cdHelpButton, 101)), std::vector<uint16_t>{cmHelp});
+    EXPECT_EQ(clickHelp(Make("*.*")), std::vector<uint16_t>{cmHelp});
 }
 
 }  // namespace

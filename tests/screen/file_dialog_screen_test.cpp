@@ -1,0 +1,94 @@
+// The open-file dialog and the change-directory dialog as the user sees
+// them, on a scratch directory of Latin and Cyrillic names.
+#include "dialog_screen.h"
+#include "shell/ask_change_dir.h"
+#include "shell/ask_open_file.h"
+#include "tv/commands.h"
+#include "tv/system/dos_files.h"
+
+namespace screen_test {
+namespace {
+
+using namespace tv;
+
+class FileDialogScreen : public DialogScreen {
+protected:
+    void MakeFixture() {
+        File("README", 1200);
+        File("notes.txt", 42);
+        File("Отчёт.doc", 5);
+        File("архив.zip", 77777);
+        Dir("src");
+        Dir("Документы");
+    }
+};
+
+TEST_F(FileDialogScreen, OpenFileDialogGolden) {
+    MakeFixture();
+    Start().run([&] { ExpectGolden("file_dialog_open"); });
+    Run([](shell::MarvolinApp&) { shell::AskOpenFile("*.txt"); });
+}
+
+TEST_F(FileDialogScreen, FocusedDirectoryShowsItsNameAndKind) {
+    MakeFixture();
+    Start().key(kbTab).type("s").run([&] {
+        EXPECT_NE(Driver().screenText().find("src/*.*"), std::string::npos);
+        EXPECT_NE(Driver().screenText().find("src          Каталог"), std::string::npos);
+        EXPECT_NE(Driver().screenText().find("Май 17, 2024  14:30"), std::string::npos);
+    });
+    Run([](shell::MarvolinApp&) { shell::AskOpenFile("*.*"); });
+}
+
+TEST_F(FileDialogScreen, TypingInTheFileListAndCancelling) {
+    MakeFixture();
+    std::optional<std::optional<std::string>> chosen;
+    // Typed small Cyrillic letters find the name spelt with a capital.
+    Start().key(kbTab).type("от").run([&] {
+        EXPECT_NE(Driver().screenText().find("Отчёт.doc    5"), std::string::npos);
+    });
+    Driver().key(kbEsc).key(kbAltX);
+    Run([&](shell::MarvolinApp&) { chosen = shell::AskOpenFile("*.*"); });
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_FALSE(chosen->has_value());
+}
+
+TEST_F(FileDialogScreen, ChosenFileComesBackAsAFullPath) {
+    MakeFixture();
+    std::optional<std::string> chosen;
+    Start().type("notes.txt\r").key(kbAltX);
+    Run([&](shell::MarvolinApp&) { chosen = shell::AskOpenFile("*.*"); });
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, CurrentDirectory() + "/notes.txt");
+}
+
+TEST_F(FileDialogScreen, ChangeDirectoryDialogGolden) {
+    Dir("src");
+    Dir("Документы");
+    Dir("zeta");
+    Start().run([&] { ExpectGolden("chdir_dialog"); });
+    Run([](shell::MarvolinApp&) { shell::AskChangeDir(); });
+}
+
+TEST_F(FileDialogScreen, ChangeDirectoryByTheTreeAndAccept) {
+    Dir("src");
+    Dir("zeta");
+    const std::string start = CurrentDirectory();
+    // To the tree, down to the last subdirectory, "~С~менить" (Alt+C), then
+    // Enter in the name line accepts.
+    Start().key(kbTab).key(kbCtrlPgDn).key(kbAltC).key(kbAltB).key(kbEnter).key(kbAltX);
+    Run([](shell::MarvolinApp&) { shell::AskChangeDir(); });
+    EXPECT_EQ(CurrentDirectory(), start + "/zeta");
+}
+
+TEST_F(FileDialogScreen, ChangeDirectoryRefusesAMissingOne) {
+    const std::string start = CurrentDirectory();
+    Start().type("nowhere\r").run([&] {
+        EXPECT_NE(Driver().screenText().find("Неправильный каталог."), std::string::npos);
+    });
+    Driver().key(kbEnter).key(kbEsc).key(kbAltX);
+    Run([](shell::MarvolinApp&) { shell::AskChangeDir(); });
+    EXPECT_EQ(CurrentDirectory(), start);
+}
+
+}  // namespace
+}  // namespace screen_test
