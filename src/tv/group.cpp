@@ -1,6 +1,7 @@
 // TGroup: membership, Z-order, iteration, focus, state, drawing, data.
 #include "tv/group.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "tv/commands.h"
@@ -170,17 +171,24 @@ void TGroup::SetState(uint16_t state, bool enable) {
 }
 
 void TGroup::ChangeBounds(const TRect& bounds) {
-    const TPoint delta{(bounds.B.X - bounds.A.X) - Size.X, (bounds.B.Y - bounds.A.Y) - Size.Y};
+    const TPoint before = Size;
     SetBounds(bounds);
-    if (delta.X == 0 && delta.Y == 0) {
+    if (Size == before) {
         DrawView();
         return;
     }
-    ForEach([delta](TView* p) {
-        TRect r;
-        p->CalcBounds(r, delta);
-        p->ChangeBounds(r);
+    std::vector<Placement> kept;
+    ForEach([&](TView* p) {
+        auto found = std::find_if(placements_.begin(), placements_.end(),
+                                  [p](const Placement& a) { return a.view == p; });
+        Placement a = found != placements_.end() && found->placed == p->GetBounds()
+                          ? *found
+                          : Placement{p, p->GetBounds(), before, {}};
+        a.placed = p->CalcBounds(a.design, a.designSize, Size);
+        p->ChangeBounds(a.placed);
+        kept.push_back(a);
     });
+    placements_ = std::move(kept);
 }
 
 bool TGroup::Valid(uint16_t command) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "tv/view.h"
 
@@ -37,6 +38,9 @@ public:
     virtual void EventError(TEvent& event);
 
     // ---- overrides -------------------------------------------------------
+    // Each subview is placed by CalcBounds from the bounds it had when the
+    // group last had another size (or when it last moved itself), so that a
+    // spell at a tiny size loses nothing.
     void ChangeBounds(const TRect& bounds) override;
     void Draw() override;  // subviews back to front
     void HandleEvent(TEvent& event) override;  // focused, pre- and post-process, positional, broadcast
@@ -63,6 +67,14 @@ private:
     void InsertView(TView* p, TView* target);
     void RemoveView(TView* p);
     TView* FindNext(bool forwards) const;
+
+    struct Placement {
+        TView* view;
+        TRect design;
+        TPoint designSize;
+        TRect placed;
+    };
+    std::vector<Placement> placements_;
 };
 
 }  // namespace tv

@@ -61,13 +61,8 @@ void TProgram::InitViews() {
     InitDesktop();
     InitStatusLine();
     InitMenuBar();
-    designSize_ = Size;
-    anchored_.clear();
-    for (TView* v : {static_cast<TView*>(DeskTop), static_cast<TView*>(StatusLine), static_cast<TView*>(MenuBar)}) {
-        if (v == nullptr) continue;
-        Insert(v);
-        anchored_.push_back({v, v->GetBounds()});
-    }
+    for (TView* v : {static_cast<TView*>(DeskTop), static_cast<TView*>(StatusLine), static_cast<TView*>(MenuBar)})
+        if (v != nullptr) Insert(v);
 }
 
 void TProgram::InitDesktop() {
@@ -181,25 +176,6 @@ void TProgram::ApplyScreenSize() {
     screen_.assign(std::size_t(s.X) * std::size_t(s.Y), Cell{});
     ChangeBounds(TRect({0, 0}, s));
     InvalidateScreen();
-}
-
-void TProgram::ChangeBounds(const TRect& bounds) {
-    TGroup::ChangeBounds(bounds);
-    auto edge = [](int design, int designSize, int size, bool follows) {
-        return follows ? size - (designSize - design) : design;
-    };
-    for (const Anchored& a : anchored_) {
-        const bool standard = a.view == DeskTop || a.view == StatusLine || a.view == MenuBar;
-        if (!standard || a.view->Owner != this) continue;
-        const uint8_t g = a.view->GrowMode;
-        TRect r(edge(a.design.A.X, designSize_.X, Size.X, g & gfGrowLoX),
-                edge(a.design.A.Y, designSize_.Y, Size.Y, g & gfGrowLoY),
-                edge(a.design.B.X, designSize_.X, Size.X, g & gfGrowHiX),
-                edge(a.design.B.Y, designSize_.Y, Size.Y, g & gfGrowHiY));
-        r.B.X = std::max(r.A.X, r.B.X);
-        r.B.Y = std::max(r.A.Y, r.B.Y);
-        a.view->Locate(r);
-    }
 }
 
 void TProgram::RedrawScreen() {

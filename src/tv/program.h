@@ -54,9 +54,6 @@ public:
     // The whole frame is repainted and presented now (also used after a child
     // program ran, and by tests).
     void RedrawScreen();
-    // The menu bar, desktop and status line keep their rows after a resize,
-    // also after the screen was too small for them for a while.
-    void ChangeBounds(const TRect& bounds) override;
     // Leave the terminal to a child program and take it back afterwards.
     void Suspend();
     void Resume();
@@ -73,15 +70,6 @@ public:
 private:
     void ApplyScreenSize();
 
-    // Where the standard views were placed for the screen size of InitViews;
-    // after every resize they are placed again from there by their GrowMode,
-    // so a spell at 1 x 1 loses nothing.
-    struct Anchored {
-        TView* view;
-        TRect design;
-    };
-    std::vector<Anchored> anchored_;
-    TPoint designSize_;
 
     ScreenDriver& driver_;
     std::vector<Cell> screen_;

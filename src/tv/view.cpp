@@ -43,24 +43,22 @@ int Range(int value, int min, int max) {
 
 }  // namespace
 
-void TView::CalcBounds(TRect& bounds, TPoint delta) {
-    bounds = GetBounds();
-    auto grow = [this](int& edge, int ownerSize, int d) {
-        int old = ownerSize - d;
-        if ((GrowMode & gfGrowRel) != 0 && old > 0)
-            edge = (edge * ownerSize + old / 2) / old;
-        else
-            edge += d;
+TRect TView::CalcBounds(const TRect& design, TPoint designSize, TPoint ownerSize) {
+    const bool relative = (GrowMode & gfGrowRel) != 0;
+    auto edge = [relative](int at, int from, int to, bool follows) {
+        if (!follows) return at;
+        if (relative && from > 0) return (at * to + from / 2) / from;
+        return at + to - from;
     };
-    const TPoint ownerSize = Owner != nullptr ? Owner->Size : Size;
-    if (GrowMode & gfGrowLoX) grow(bounds.A.X, ownerSize.X, delta.X);
-    if (GrowMode & gfGrowHiX) grow(bounds.B.X, ownerSize.X, delta.X);
-    if (GrowMode & gfGrowLoY) grow(bounds.A.Y, ownerSize.Y, delta.Y);
-    if (GrowMode & gfGrowHiY) grow(bounds.B.Y, ownerSize.Y, delta.Y);
+    TRect bounds(edge(design.A.X, designSize.X, ownerSize.X, GrowMode & gfGrowLoX),
+                 edge(design.A.Y, designSize.Y, ownerSize.Y, GrowMode & gfGrowLoY),
+                 edge(design.B.X, designSize.X, ownerSize.X, GrowMode & gfGrowHiX),
+                 edge(design.B.Y, designSize.Y, ownerSize.Y, GrowMode & gfGrowHiY));
     TPoint min, max;
     SizeLimits(min, max);
     bounds.B.X = bounds.A.X + Range(bounds.B.X - bounds.A.X, min.X, std::min(max.X, MaxViewWidth));
     bounds.B.Y = bounds.A.Y + Range(bounds.B.Y - bounds.A.Y, min.Y, max.Y);
+    return bounds;
 }
 
 void TView::ChangeBounds(const TRect& bounds) {

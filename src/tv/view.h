@@ -50,7 +50,11 @@ public:
     TRect GetBounds() const;
     TRect GetExtent() const;    // (0,0)-(Size)
     TRect GetClipRect() const;  // the part not clipped by the owners, local
-    virtual void CalcBounds(TRect& bounds, TPoint delta);
+    // Where the view goes when its owner is ownerSize, the view having been
+    // `design` in an owner of designSize: the edges its GrowMode names keep
+    // their distance from the owner's far side (or their proportion, with
+    // gfGrowRel), and the size stays within SizeLimits.
+    virtual TRect CalcBounds(const TRect& design, TPoint designSize, TPoint ownerSize);
     virtual void ChangeBounds(const TRect& bounds);
     void SetBounds(const TRect& bounds);
     void Locate(TRect bounds);  // clamps to SizeLimits, then ChangeBounds

@@ -1,5 +1,7 @@
 // The menu bar of the running program: how its menus open from the
 // keyboard and the mouse, what they show, and what picks an item.
+#include <cctype>
+
 #include "app_screen.h"
 #include "shell/commands.h"
 #include "text/cp866.h"
@@ -199,6 +201,16 @@ TEST_F(AppScreen, ResizeWhileAMenuIsOpenIsSafe) {
     Run();
     EXPECT_EQ(Text(12, 2, 5), "Откат");
     EXPECT_EQ(Text(0, 42, 12), " Alt-X Выход");
+}
+
+TEST_F(AppScreen, AnOpenMenuAndTheGadgetsComeBackFromAOneByOneScreen) {
+    Start().key(kbAltA).resize({1, 1}).resize({100, 30}).run([&] {
+        EXPECT_EQ(Text(3, 1, 28), " ┌────────────────────────┐ ");
+        EXPECT_EQ(Text(3, 9, 28), " │ Выход            Alt+X │ ");
+        EXPECT_EQ(Text(91, 0, 9).substr(2, 1), ":") << "the clock, nine cells at the right end";
+        EXPECT_TRUE(std::isdigit(Text(98, 29, 1)[0])) << "the gauge, right-aligned in columns W-10..W-2";
+    });
+    Run();
 }
 
 TEST_F(AppScreen, ATinyScreenStartsAndGrowsBack) {

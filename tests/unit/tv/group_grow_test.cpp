@@ -32,6 +32,34 @@ TEST(GroupGrowMode, SubviewsFollowTheOwnersResize) {
     }
 }
 
+TEST(GroupGrowMode, ASpellAtATinySizeLosesNothing) {
+    TGroup owner(TRect(0, 0, 80, 23));
+    auto* window = new TView(TRect(10, 3, 40, 12));
+    window->GrowMode = gfGrowAll | gfGrowRel;
+    auto* gadget = new TView(TRect(71, 0, 80, 1));
+    gadget->GrowMode = gfGrowLoX | gfGrowHiX;
+    auto* background = new TView(TRect(0, 0, 80, 23));
+    background->GrowMode = gfGrowHiX | gfGrowHiY;
+    for (TView* v : {background, window, gadget}) owner.Insert(v);
+    owner.ChangeBounds(TRect(0, 0, 1, 0));
+    owner.ChangeBounds(TRect(0, 0, 3, 1));
+    owner.ChangeBounds(TRect(0, 0, 80, 23));
+    EXPECT_EQ(window->GetBounds(), TRect(10, 3, 40, 12));
+    EXPECT_EQ(gadget->GetBounds(), TRect(71, 0, 80, 1));
+    EXPECT_EQ(background->GetBounds(), TRect(0, 0, 80, 23));
+}
+
+TEST(GroupGrowMode, AViewMovedBetweenResizesGrowsFromWhereItWasPut) {
+    TGroup owner(TRect(0, 0, 40, 20));
+    auto* v = new TView(TRect(10, 5, 20, 10));
+    v->GrowMode = gfGrowLoX | gfGrowHiX;
+    owner.Insert(v);
+    owner.ChangeBounds(TRect(0, 0, 50, 20));
+    v->MoveTo(2, 2);
+    owner.ChangeBounds(TRect(0, 0, 60, 20));
+    EXPECT_EQ(v->GetBounds(), TRect(12, 2, 22, 7));
+}
+
 TEST(GroupGrowMode, RelativeGrowthFromAnEmptyOwnerDoesNotDivideByZero) {
     TGroup owner(TRect(0, 0, 0, 0));
     auto* v = new TView(TRect(0, 0, 0, 0));
