@@ -1,5 +1,8 @@
 #include "tv/edit_window.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/file_editor.h"
@@ -15,24 +18,43 @@ namespace {
 
 constexpr TPoint MinEditWindowSize{24, 6};
 
+// Where the parts go in a window of this extent; never inverted, however
+// small the window is.
+struct PartBounds {
+    TRect hScrollBar, vScrollBar, indicator, editor;
+};
+
+PartBounds PlaceParts(const TRect& r) {
+    const int bottom = std::max(0, r.B.Y - 1), right = std::max(0, r.B.X - 1);
+    return {TRect(18, bottom, std::max(18, r.B.X - 2), r.B.Y), TRect(right, 1, r.B.X, std::max(1, bottom)),
+            TRect(2, bottom, 16, r.B.Y), TRect(1, 1, std::max(1, right), std::max(1, bottom))};
+}
+
 }  // namespace
 
 TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int16_t number)
     : TWindow(bounds, {}, number) {
     Options |= ofTileable;
-    const TRect r = GetExtent();
+    const PartBounds parts = PlaceParts(GetExtent());
     // The bars and the indicator show only while the editor is active.
-    auto* hScrollBar = new TScrollBar(TRect(18, r.B.Y - 1, r.B.X - 2, r.B.Y));
-    auto* vScrollBar = new TScrollBar(TRect(r.B.X - 1, 1, r.B.X, r.B.Y - 1));
-    auto* indicator = new TIndicator(TRect(2, r.B.Y - 1, 16, r.B.Y));
-    for (TView* v : {static_cast<TView*>(hScrollBar), static_cast<TView*>(vScrollBar), static_cast<TView*>(indicator)}) {
+    hScrollBar_ = new TScrollBar(parts.hScrollBar);
+    vScrollBar_ = new TScrollBar(parts.vScrollBar);
+    indicator_ = new TIndicator(parts.indicator);
+    for (TView* v : {static_cast<TView*>(hScrollBar_), static_cast<TView*>(vScrollBar_), static_cast<TView*>(indicator_)}) {
         v->Hide();
         Insert(v);
     }
-    TRect inner = r;
-    inner.Grow(-1, -1);
-    Editor = new TFileEditor(inner, hScrollBar, vScrollBar, indicator, fileName);
+    Editor = new TFileEditor(parts.editor, hScrollBar_, vScrollBar_, indicator_, fileName);
     Insert(Editor);
+}
+
+void TEditWindow::ChangeBounds(const TRect& bounds) {
+    TWindow::ChangeBounds(bounds);
+    const PartBounds parts = PlaceParts(GetExtent());
+    const std::pair<TView*, TRect> placed[] = {
+        {hScrollBar_, parts.hScrollBar}, {vScrollBar_, parts.vScrollBar}, {indicator_, parts.indicator}, {Editor, parts.editor}};
+    for (const auto& [view, r] : placed)
+        if (view->GetBounds() != r) view->ChangeBounds(r);
 }
 
 void TEditWindow::Close() {

@@ -10,6 +10,8 @@
 namespace tv {
 
 class TFileEditor;
+class TIndicator;
+class TScrollBar;
 
 class TEditWindow : public TWindow {
 public:
@@ -21,8 +23,16 @@ public:
     std::string GetTitle(int maxSize) override;
     void HandleEvent(TEvent& event) override;  // cmUpdateTitle redraws the frame
     void SizeLimits(TPoint& min, TPoint& max) override;
+    // The parts are placed anew from the window's size, so that a spell
+    // below the minimum size (a tiny terminal) leaves no trace.
+    void ChangeBounds(const TRect& bounds) override;
 
     TFileEditor* Editor;
+
+private:
+    TScrollBar* hScrollBar_;
+    TScrollBar* vScrollBar_;
+    TIndicator* indicator_;
 };
 
 }  // namespace tv

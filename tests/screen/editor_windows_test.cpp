@@ -207,6 +207,18 @@ TEST_F(AppScreen, DraggingTheMouseSelectsAndADoubleClickSelectsAWord) {
     EXPECT_EQ(word, "beta");
 }
 
+TEST_F(AppScreen, AnEditorSurvivesATinyTerminalAndGrowsBack) {
+    std::string row, bottom;
+    Start({12, 3}).key(kbShiftF4).type("abc").key(kbEnter).type("Щ").resize({1, 1}).key(kbLeft).resize({40, 10});
+    Driver().key(kbNoKey).run([&] {
+        row = Text(1, 3, 3);
+        bottom = Text(0, 8, 3);
+    });
+    Run();
+    EXPECT_EQ(row, "Щ  ");
+    EXPECT_EQ(bottom, "╚═☼");  // the frame's bottom line with the indicator on it
+}
+
 // ---- the command line ----------------------------------------------------------------
 
 class CommandLineScreen : public AppScreen {
