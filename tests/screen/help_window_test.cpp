@@ -136,6 +136,16 @@ TEST_F(HelpScreen, ShrinkingTheWindowRewrapsToTheNarrowerText) {
     Run([](shell::MarvolinApp& app) { InsertWindowWithContext(app, 40); });
 }
 
+TEST_F(HelpScreen, ATerminalShrunkToOneCellAndBackKeepsTheHelpWindowWorking) {
+    WriteStandardReference();
+    Start().key(kbF1).resize({1, 1}).key(kbTab).resize({80, 25}).key(kbTab).run([&] {
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Viewer()->Selected, 3);
+        EXPECT_EQ(Trimmed(Text(Window()->Origin.X + 2, Window()->Origin.Y + 1, 20)), "Contents");
+    });
+    Run();
+}
+
 TEST_F(HelpScreen, EscAltF3AndTheCloseIconEndHelp) {
     WriteStandardReference();
     const std::vector<std::function<void(HeadlessDriver&)>> closers = {
