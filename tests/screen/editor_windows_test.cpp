@@ -165,6 +165,17 @@ TEST_F(AppScreen, SavingANamedFileWithF2WritesItAndKeepsABackup) {
     EXPECT_EQ(Read("letter.bak"), "Привет\r\n");
 }
 
+TEST_F(AppScreen, AFailedSaveIsReportedAndKeepsTheText) {
+    std::string message;
+    bool modified = false;
+    Start().type("text").key(kbF2).run([&] { message = Driver().screenText(); }).type(" ");
+    Driver().key(kbNoKey).run([&] { modified = EditWindows()[0]->Editor->Modified; });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("no-such-dir/x.txt", true); });
+    EXPECT_NE(message.find("Ошибка создания файла"), std::string::npos) << message;
+    EXPECT_NE(message.find("x.txt."), std::string::npos) << message;
+    EXPECT_TRUE(modified);
+}
+
 TEST_F(AppScreen, QuittingWithAModifiedFileAsksWithItsName) {
     std::ofstream("memo.txt") << "text";
     std::string question;
