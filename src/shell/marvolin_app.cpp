@@ -2,6 +2,7 @@
 
 #include "help/help_types.h"
 #include "help/help_viewer.h"
+#include "shell/ask_change_dir.h"
 #include "shell/commands.h"
 #include "shell/editor_request.h"
 #include "shell/editor_windows.h"
@@ -71,6 +72,7 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case cmEmblem: ShowPicture("marvolin.emb"); break;
         case tv::cmNew: OpenEditorWindow({}, true); break;
         case tv::cmOpen: OpenChosenFile("*.*"); break;
+        case tv::cmChangeDir: AskChangeDir(); break;
         case tv::cmCloseAll: CloseAllWindows(); break;
         case cmShowClip: ShowClipboardWindow(); break;
         default: return;

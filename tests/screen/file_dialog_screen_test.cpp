@@ -69,6 +69,15 @@ TEST_F(FileDialogScreen, ChangeDirectoryDialogGolden) {
     Run([](shell::MarvolinApp&) { shell::AskChangeDir(); });
 }
 
+TEST_F(FileDialogScreen, FileMenuOpensBothDialogs) {
+    Start().key(kbF3).run([&] { EXPECT_NE(Driver().rowText(3).find("Открыть файл"), std::string::npos); });
+    Driver().key(kbEsc).key(kbAltA).type("и").run([&] {
+        EXPECT_NE(Driver().screenText().find("Сменить каталог"), std::string::npos) << Driver().screenText();
+    });
+    Driver().key(kbEsc).key(kbAltX);
+    EXPECT_TRUE(Run());
+}
+
 TEST_F(FileDialogScreen, ChangeDirectoryByTheTreeAndAccept) {
     Dir("src");
     Dir("zeta");
