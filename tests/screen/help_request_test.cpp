@@ -53,6 +53,39 @@ TEST_F(HelpScreen, F1OpensTheTopicOfWhatHasTheFocus) {
     }
 }
 
+TEST_F(HelpScreen, F1InAModalDialogOpensHelpOverItAndClosingReturnsToIt) {
+    WriteStandardReference();
+    std::string dialog;
+    Start().key(kbF3).run([&] { dialog = Driver().screenText(); });
+    Driver().key(kbF1).run([&] {
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Trimmed(TextRow(0)), "Topic 23");
+    });
+    Driver().key(kbEsc).run([&] {
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_EQ(Driver().screenText(), dialog);
+    });
+    Run();
+    EXPECT_NE(dialog.find("Открыть файл"), std::string::npos) << dialog;
+}
+
+TEST_F(HelpScreen, OnLowMemoryTheHelpWindowIsRefusedWithTheMessage) {
+    WriteStandardReference();
+    std::string shown;
+    Start().run([] { ForceLowMemory(true); }).key(kbF1).run([&] {
+        ForceLowMemory(false);
+        shown = Driver().screenText();
+        EXPECT_EQ(HelpWindows(), 0);
+    });
+    Driver().key(kbEnter).run([&] {
+        EXPECT_FALSE(shell::HelpRunning);
+        EXPECT_FALSE(TView::CommandEnabled(shell::cmHelpBack));
+    });
+    Run();
+    ForceLowMemory(false);
+    EXPECT_NE(shown.find("Hедостаточно памяти"), std::string::npos) << shown;
+}
+
 TEST_F(HelpScreen, TheFidoNetMenusHelpCommandsOpenZoomed) {
     WriteStandardReference();
     struct Case {

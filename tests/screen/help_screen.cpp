@@ -50,7 +50,7 @@ void HelpScreen::WriteStandardReference() {
     topics[20] = BetaTopic();
     topics[40] = WordsTopic();
     topics[261] = MakeTopic({{false, "Picture\r"}});
-    for (uint16_t c : {3, 5, 7, 29, 302}) topics[c] = MakeTopic({{false, "Topic " + std::to_string(c) + "\r"}});
+    for (uint16_t c : {3, 5, 7, 23, 29, 302}) topics[c] = MakeTopic({{false, "Topic " + std::to_string(c) + "\r"}});
     WriteReference(topics);
 }
 

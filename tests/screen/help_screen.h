@@ -35,7 +35,7 @@ protected:
     //        leads to 10;
     //   40   one wrapping paragraph "word01 word02 ... word60";
     //   261  "Picture";
-    //   and "Topic N" for the contexts 3, 5, 7, 29 and 302.
+    //   and "Topic N" for the contexts 3, 5, 7, 23, 29 and 302.
     static void WriteStandardReference();
 
     // The help window while it runs (in run() callbacks), else null.
