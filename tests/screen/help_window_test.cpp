@@ -123,8 +123,9 @@ TEST_F(HelpScreen, ShrinkingTheWindowRewrapsToTheNarrowerText) {
     WriteStandardReference();
     // The resize corner, dragged 10 columns left and 6 rows up.
     const TPoint corner{HelpWindowBounds.B.X - 1, HelpWindowBounds.B.Y - 1};
+    const TPoint to{corner.X - 10, corner.Y - 6};
     Start().key(kbF1).run([&] { EXPECT_EQ(Viewer()->VScrollBar->Max, 0); });
-    Driver().mouseDown(corner).mouseMove({corner.X - 10, corner.Y - 6}, mbLeftButton).mouseUp({corner.X - 10, corner.Y - 6});
+    Driver().mouseDown(corner).mouseMove(to, mbLeftButton).mouseUp(to);
     Driver().run([&] {
         EXPECT_EQ(Window()->Size, TPoint({40, 12}));
         EXPECT_EQ(Viewer()->Size, TPoint({36, 10}));
