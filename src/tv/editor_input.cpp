@@ -1,5 +1,6 @@
 // TEditor: keys, the mouse, and the editing commands.
 #include <algorithm>
+#include <string>
 
 #include "tv/commands.h"
 #include "tv/editor.h"

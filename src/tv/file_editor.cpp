@@ -1,5 +1,6 @@
 #include "tv/file_editor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 
