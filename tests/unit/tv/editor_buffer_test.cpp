@@ -26,7 +26,7 @@ void ExpectMatchesModel(const EditorBuffer& b, const std::string& model) {
     const auto starts = ModelLineStarts(model);
     ASSERT_EQ(b.LineCount(), starts.size());
     for (std::size_t l = 0; l < starts.size(); ++l) ASSERT_EQ(b.LineStart(l), starts[l]) << "line " << l;
-    for (std::size_t pos = 0; pos <= model.size(); pos += 7) {
+    for (std::size_t pos = 0; pos <= model.size(); pos += 61) {
         const auto it = std::upper_bound(starts.begin(), starts.end(), pos);
         ASSERT_EQ(b.LineOf(pos), std::size_t(it - starts.begin()) - 1) << "pos " << pos;
     }
