@@ -166,6 +166,18 @@ TEST_F(FileDialogRun, CyrillicLetterWithoutAMatchPressesOpen) {
     EXPECT_EQ(name, Here() + "beta.txt");
 }
 
+TEST_F(FileDialogRun, DoubleClickOnANameTakesIt) {
+    File("alpha.txt");
+    File("beta.txt");
+    std::string name = "*.*";
+    TFileDialog* d = Make("*.*");
+    // The dialog is centred on the desktop: its list's second row is screen row 1 + 2 + 7.
+    const TPoint beta{20, 10};
+    driver.mouseDown(beta).mouseUp(beta).mouseDown(beta).mouseUp(beta);
+    EXPECT_EQ(Execute(d, name), cmOK);
+    EXPECT_EQ(name, Here() + "beta.txt");
+}
+
 TEST_F(FileDialogRun, OkButtonVariantHasNoOpenOrHelp) {
     std::string name = "*.*";
     TFileDialog* d = Make("*.*", fdOKButton, "Сохранить как"_cp);
