@@ -9,6 +9,8 @@ bool screenInvalid = true;
 TPainter* activePainter = nullptr;
 }  // namespace
 
+TPoint TPainter::ShadowSize{2, 1};
+
 void InvalidateScreen() { screenInvalid = true; }
 bool ScreenInvalid() { return screenInvalid; }
 
@@ -56,8 +58,9 @@ void TPainter::Write(const TView& v, int x, int y, int w, int h, const Cell* cel
 void TPainter::Shadow(const TView& v) {
     if (v.Owner == nullptr) return;
     const TRect b = v.GetBounds();
-    const TRect parts[2] = {TRect(b.B.X, b.A.Y + 1, b.B.X + 2, b.B.Y),
-                            TRect(b.A.X + 2, b.B.Y, b.B.X + 2, b.B.Y + 1)};
+    const TPoint s = ShadowSize;
+    const TRect parts[2] = {TRect(b.B.X, b.A.Y + s.Y, b.B.X + s.X, b.B.Y),
+                            TRect(b.A.X + s.X, b.B.Y, b.B.X + s.X, b.B.Y + s.Y)};
     for (TRect r : parts) {
         TPoint origin;
         if (!Place(*v.Owner, r, origin)) continue;

@@ -40,6 +40,9 @@ public:
     CursorPlace FindCursor() const;
 
     static constexpr uint8_t ShadowAttr = 0x08;
+    // Columns right of and rows below a view that its shadow covers; none on
+    // a monochrome display, where a dark cell cannot be told from a black one.
+    static TPoint ShadowSize;
 
 private:
     // Turns r (local to v) into screen coordinates clipped by v and its owners;

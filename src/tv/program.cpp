@@ -42,6 +42,7 @@ TProgram::TProgram(ScreenDriver& driver)
     State = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
     Options = 0;
     AppPalette = PaletteFor(driver.displayMode());
+    TPainter::ShadowSize = AppPalette == apMonochrome ? TPoint{0, 0} : TPoint{2, 1};
     screen_.assign(std::size_t(Size.X) * std::size_t(Size.Y), Cell{});
     ReserveSafetyPool();
     InvalidateScreen();

@@ -72,6 +72,17 @@ TEST_F(Painter, AShadowDarkensTwoColumnsRightAndOneRowBelow) {
     EXPECT_NE(driver.attrAt(32, 8), 0x08);
 }
 
+TEST(PainterMonochrome, CastsNoShadows) {
+    HeadlessDriver driver({80, 25}, DisplayMode::Monochrome);
+    TApplication app(driver);
+    app.InitViews();
+    app.InsertWindow(new TWindow(TRect(10, 5, 30, 12), "", wnNoNumber));
+    app.RedrawScreen();
+    const uint8_t desktop = driver.attrAt(0, 10);
+    for (int y = 7; y <= 13; ++y) EXPECT_EQ(driver.attrAt(30, y), desktop) << y;
+    for (int x = 12; x <= 31; ++x) EXPECT_EQ(driver.attrAt(x, 13), desktop) << x;
+}
+
 TEST_F(Painter, ShadowsStayInsideTheOwner) {
     auto* w = new TWindow(TRect(62, 16, 80, 23), "", wnNoNumber);  // touches the desktop's corner
     app.InsertWindow(w);
