@@ -76,9 +76,9 @@ void TButton::HandleEvent(TEvent& event) {
             ClearEvent(event);
             return;
         }
-        if (Flags & bfGrabFocus) Focus();
     }
-    TView::HandleEvent(event);
+    // A click takes the focus only for buttons that ask for it.
+    if (Flags & bfGrabFocus) TView::HandleEvent(event);
     const uint8_t hotkey = HotKey(Title);
     switch (event.what) {
         case evMouseDown: {

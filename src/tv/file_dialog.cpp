@@ -93,8 +93,9 @@ void TFileDialog::SetData(const void* rec) {
 std::string TFileDialog::GetFileName() const {
     // An empty name, or one ending in '/', names a directory to list with the pattern.
     std::string s = FileName->Data.empty() ? Directory : ExpandPath(FileName->Data, Directory);
-    const PathParts parts = SplitPath(s);
     const bool listing = s.back() == '/';
+    if (!listing && !IsWild(s)) s = FileNameToCp866(ResolveDosName(Cp866ToFileName(s)));  // "readme" finds README
+    const PathParts parts = SplitPath(s);
     if ((parts.name.empty() || parts.ext.empty()) && (listing || !IsDir(s))) {
         const PathParts wild = SplitPath(WildCard);
         if (parts.name.empty() && parts.ext.empty()) {

@@ -32,9 +32,10 @@ public:
     void HandleEvent(TEvent& event) override;
     bool Valid(uint16_t command) override;
 
-    // The name line's text as a full path. A missing name or extension comes
-    // from the pattern (the extension only when no file has the name as typed);
-    // an empty name or one ending in '/' gives that directory and the pattern.
+    // The name line's text as a full path, spelt like an existing entry that
+    // differs only in ASCII case. A missing name or extension comes from the
+    // pattern (the extension only when no file has the name as typed); an
+    // empty name or one ending in '/' gives that directory and the pattern.
     std::string GetFileName() const;
 
     TFileInputLine* FileName = nullptr;

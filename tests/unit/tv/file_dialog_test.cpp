@@ -49,6 +49,8 @@ TEST_F(FileDialogRun, NamesAreExpandedAgainstTheListedDirectory) {
         {"notes", here + "notes.txt"},        // the pattern's extension is added
         {"sub/other", here + "sub/other.txt"},
         {"sub/readme", here + "sub/readme"},  // a file of that very name exists
+        {"sub/README", here + "sub/readme"},  // found regardless of ASCII case
+        {"SUB", here + "sub"},
         {"sub", here + "sub"},                // a directory stays as it is
         {"../x.doc", SplitPath(here.substr(0, here.size() - 1)).dir + "x.doc"},
         {"/etc/passwd", "/etc/passwd"},
