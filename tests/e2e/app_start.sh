@@ -51,7 +51,8 @@ run_at() {
     e2e_wait_for "Alt-X Выход" || e2e_fail "${w}x${h}: no status line"
     expect_line 1 "  Ё  Файл  Редактор  Поиск  FidoNet  Окна  Настройки" "${w}x${h} menu bar"
     expect_line "$h" "Alt-X Выход  F1 Помощь  Alt-F1 Пред.помощь  Alt-F3 Закрыть  F10 Меню" "${w}x${h} status line"
-    expect_line 2 "████████" "${w}x${h} desktop"
+    # The desktop's full-block pattern in blue goes to the terminal as blanks on blue.
+    e2e_screen_colours | sed -n 2p | grep -qF $'\e[44m' || e2e_fail "${w}x${h} desktop: line 2 is not blue"
 
     e2e_keys M-a
     e2e_wait_for "Shift+F4" || e2e_fail "${w}x${h}: Alt+A did not open the file menu"

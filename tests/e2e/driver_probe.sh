@@ -31,7 +31,11 @@ e2e_wait_for "size 80x25" || e2e_fail "probe did not start"
 screen=$(e2e_screen)
 grep -qF "║ Привет, ФИДО! Ёё №         ║" <<<"$screen" || e2e_fail "Cyrillic line"
 grep -qF "╔════════════════════════════╗" <<<"$screen" || e2e_fail "box top"
-grep -qF "░▒▓█ ─│┌┐└┘ ▲▼►◄" <<<"$screen" || e2e_fail "glyphs"
+grep -qF "░▒▓  ─│┌┐└┘ ▲▼►◄" <<<"$screen" || e2e_fail "glyphs"
+# The full block shows only its colour (light green, DOS 10): it is sent as a
+# blank on that colour.
+line=$(e2e_screen_colours | grep -F "░▒▓")
+grep -qF $'▓\e[102m \e[44m ' <<<"$line" || e2e_fail "the full block: $(cat -v <<<"$line")"
 # Yellow (DOS 14 -> bright ANSI 3) on blue (DOS 1 -> ANSI 4); tmux sends
 # only the changes, so the background was set earlier on the line.
 line=$(e2e_screen_colours | grep -F "Привет")

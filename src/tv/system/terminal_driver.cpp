@@ -140,11 +140,16 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     mousemask(0, nullptr);
     curs_set(0);
 
-    const char* noColor = std::getenv("NO_COLOR");
-    if (has_colors() && start_color() == OK && COLORS >= 8) {
+    // Black-and-white sends no colour at all: the terminal's own colours stay.
+    const char* noColorVariable = std::getenv("NO_COLOR");
+    const bool noColor = noColorVariable && *noColorVariable;
+    if (!noColor && has_colors() && start_color() == OK && COLORS >= 8) {
         c->colours = COLORS >= 16 && COLOR_PAIRS > 256 ? 16 : COLOR_PAIRS >= 64 ? 8 : 0;
+        // Pair 0 is then the terminal's own colours, which ncurses goes back
+        // to after every refresh in fewer bytes; 16 colours never draw with it.
+        if (c->colours == 16) use_default_colors();
     }
-    const DisplayMode mode = DisplayModeFor(noColor && *noColor, c->colours);
+    const DisplayMode mode = DisplayModeFor(noColor, c->colours);
     c->emergencyLeave = std::string(LeaveModes) + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
     return std::unique_ptr<ScreenDriver>(new TerminalDriver(std::move(c), mode));
 }
@@ -204,14 +209,15 @@ int TerminalDriver::pairFor(int fg, int bg) {
     return pair;
 }
 
-void TerminalDriver::drawCell(int x, int y, Cell cell) {
-    const CellStyle style = StyleForAttribute(cell.attr, mode_, curses_->colours);
+void TerminalDriver::drawCell(int x, int y, const ShownCell& shown) {
+    const CellStyle& style = shown.style;
     attr_t attrs = A_NORMAL;
     if (style.bold) attrs |= A_BOLD;
+    if (style.dim) attrs |= A_DIM;
     if (style.underline) attrs |= A_UNDERLINE;
     if (style.reverse) attrs |= A_REVERSE;
     int pair = style.fg >= 0 ? pairFor(style.fg, style.bg) : 0;
-    const wchar_t glyph[2] = {wchar_t(text::Cp866Glyphs[cell.ch]), L'\0'};
+    const wchar_t glyph[2] = {wchar_t(shown.glyph), L'\0'};
     cchar_t cc;
     setcchar(&cc, glyph, attrs, 0, &pair);
     // The bottom-right cell reports an error (the cursor cannot advance) but is drawn.
@@ -226,6 +232,9 @@ void TerminalDriver::present(const Cell* cells, int width, int height) {
         shown_.assign(total, Cell{});
         clearok(curscr, TRUE);
     }
+    // The changed cells in the order ncurses sends them, so that each can
+    // see its neighbours' colours.
+    changed_.clear();
     const int w = std::min(width, size_.X), h = std::min(height, size_.Y);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -233,8 +242,15 @@ void TerminalDriver::present(const Cell* cells, int width, int height) {
             Cell& shown = shown_[std::size_t(y) * std::size_t(size_.X) + std::size_t(x)];
             if (!repaintAll && cell == shown) continue;
             shown = cell;
-            drawCell(x, y, cell);
+            changed_.push_back({x, y, ShowCell(cell, mode_, curses_->colours)});
         }
+    }
+    // ncurses starts every refresh from the normal attribute.
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        ChangedCell& c = changed_[i];
+        BorrowInvisibleColour(c.shown, i > 0 ? changed_[i - 1].shown.style : CellStyle{},
+                              i + 1 < changed_.size() ? changed_[i + 1].shown.style : CellStyle{});
+        drawCell(c.x, c.y, c.shown);
     }
     applyCursor();
     wrefresh(stdscr);
@@ -244,6 +260,7 @@ void TerminalDriver::applyCursor() {
     const bool visible = cursorShape_ != CursorShape::Hidden && cursor_.X >= 0 && cursor_.Y >= 0 &&
                          cursor_.X < size_.X && cursor_.Y < size_.Y;
     if (visible) wmove(stdscr, cursor_.Y, cursor_.X);
+    leaveok(stdscr, !visible);  // a hidden cursor is not moved back after drawing
     curs_set(!visible ? 0 : cursorShape_ == CursorShape::Block ? 2 : 1);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tv/system/attribute_style.h"
 #include "tv/system/driver.h"
 #include "tv/system/input_decoder.h"
 
@@ -40,13 +41,18 @@ private:
     void leaveModes();
     bool updateSize();  // true when the size changed
     void applyCursor();
-    void drawCell(int x, int y, Cell cell);
+    void drawCell(int x, int y, const ShownCell& shown);
     int pairFor(int fg, int bg);
 
     std::unique_ptr<Curses> curses_;
     DisplayMode mode_;
     TPoint size_;
     std::vector<Cell> shown_;  // what the terminal shows; empty: unknown
+    struct ChangedCell {
+        int x, y;
+        ShownCell shown;
+    };
+    std::vector<ChangedCell> changed_;  // kept between frames for its storage
     TPoint cursor_;
     CursorShape cursorShape_ = CursorShape::Hidden;
     InputDecoder decoder_;

@@ -29,26 +29,69 @@ TEST(StyleForAttribute, EightColoursUseBoldForBrightForegrounds) {
     EXPECT_EQ(StyleForAttribute(0xC1, DisplayMode::Color, 8), (CellStyle{4, 1, false}));
 }
 
-TEST(StyleForAttribute, WithoutColourNormalBoldUnderlineReverse) {
+TEST(StyleForAttribute, WithoutColourNormalBoldDimUnderlineReverse) {
     struct Case {
         uint8_t attr;
-        bool bold, underline, reverse;
+        bool bold, dim, underline, reverse;
     };
     const Case cases[] = {
-        {0x07, false, false, false}, {0x0F, true, false, false}, {0x70, false, false, true},
-        {0x01, false, true, false},  {0x09, true, true, false},  {0x7F, true, false, false},
-        {0x78, true, false, true},
+        {0x07, false, false, false, false}, {0x0F, true, false, false, false}, {0x70, false, false, false, true},
+        {0x01, false, false, true, false},  {0x09, true, false, true, false},
+        // White and dark gray on the light gray of a menu: a hotkey and a
+        // disabled item, both still part of the reversed bar.
+        {0x7F, true, false, false, true},   {0x78, false, true, false, true},
+        {0x08, false, true, false, false},  // the shadow: dark, not bright
     };
     for (DisplayMode mode : {DisplayMode::BlackWhite, DisplayMode::Monochrome}) {
         for (const Case& c : cases) {
             const CellStyle s = StyleForAttribute(c.attr, mode, 256);
             EXPECT_EQ(s.fg, -1);
             EXPECT_EQ(s.bold, c.bold) << int(c.attr);
+            EXPECT_EQ(s.dim, c.dim) << int(c.attr);
             EXPECT_EQ(s.underline, c.underline) << int(c.attr);
             EXPECT_EQ(s.reverse, c.reverse) << int(c.attr);
         }
     }
     EXPECT_EQ(StyleForAttribute(0x1E, DisplayMode::Color, 0).fg, -1);
+}
+
+TEST(ShowCell, AFullBlockGoesAsABlankOnItsColourWhereTheTerminalHasIt) {
+    const ShownCell desktop = ShowCell({0xDB, 0x71}, DisplayMode::Color, 16);  // blue on light gray
+    EXPECT_EQ(desktop.glyph, U' ');
+    EXPECT_EQ(desktop.style, (CellStyle{4, 4}));
+    const ShownCell shadow = ShowCell({0xDB, 0x08}, DisplayMode::Color, 16);
+    EXPECT_EQ(shadow.style, (CellStyle{8, 8}));
+    // Eight colours have no bright background; without colour the block stays.
+    EXPECT_EQ(ShowCell({0xDB, 0x19}, DisplayMode::Color, 8).glyph, U'\u2588');
+    EXPECT_EQ(ShowCell({0xDB, 0x11}, DisplayMode::Color, 8).glyph, U' ');
+    EXPECT_EQ(ShowCell({0xDB, 0x70}, DisplayMode::BlackWhite, 16).glyph, U'\u2588');
+    EXPECT_EQ(ShowCell({'A', 0x1E}, DisplayMode::Color, 16).glyph, U'A');
+}
+
+TEST(BorrowInvisibleColour, ABlankTakesTheForegroundOfANeighbourWithItsBackground) {
+    const CellStyle onGreen{1, 2}, onGray{0, 7}, none{};
+    struct Case {
+        const char* what;
+        char32_t glyph;
+        CellStyle own, previous, next;
+        int fg;
+    } cases[] = {
+        {"previous shares the background", U' ', {0, 2}, onGreen, onGray, 1},
+        {"only the next one does", U' ', {0, 2}, onGray, {3, 2}, 3},
+        {"neither", U' ', {5, 2}, onGray, onGray, 5},
+        {"no-break space", U'\u00A0', {0, 2}, onGreen, none, 1},
+        {"a letter keeps its colour", U'x', {0, 2}, onGreen, onGreen, 0},
+        {"first of the frame", U' ', {0, 2}, none, none, 0},
+    };
+    for (const Case& c : cases) {
+        ShownCell cell{c.glyph, c.own};
+        BorrowInvisibleColour(cell, c.previous, c.next);
+        EXPECT_EQ(cell.style.fg, c.fg) << c.what;
+        EXPECT_EQ(cell.style.bg, 2) << c.what;
+    }
+    ShownCell monochrome{U' ', StyleForAttribute(0x70, DisplayMode::Monochrome, 0)};
+    BorrowInvisibleColour(monochrome, onGreen, onGreen);
+    EXPECT_EQ(monochrome.style.fg, -1);
 }
 
 }  // namespace
