@@ -79,7 +79,7 @@ e2e_keys Escape
 tries=250
 while e2e_screen | grep -qF " Help " && [ "$tries" -gt 0 ]; do sleep 0.02; tries=$((tries - 1)); done
 e2e_screen | grep -qF " Help " && e2e_fail "Esc did not close help"
-[ "$(row "$TOP_ROW")" = "$(printf '█%.0s' $(seq 80))" ] || e2e_fail "the desktop is not drawn again"
+e2e_screen | sed -n 4,21p | grep -q '[╔║╚]' && e2e_fail "part of the help window is left on the screen"
 quit_and_check
 e2e_cleanup
 trap - EXIT
