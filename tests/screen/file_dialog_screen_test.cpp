@@ -61,6 +61,16 @@ TEST_F(FileDialogScreen, ChosenFileComesBackAsAFullPath) {
     EXPECT_EQ(*chosen, CurrentDirectory() + "/notes.txt");
 }
 
+TEST_F(FileDialogScreen, TinyAndResizedScreensAreSurvived) {
+    MakeFixture();
+    // Smaller than the dialog, then resized while it runs; every key still works.
+    Start({30, 10}).key(kbTab).type("no").resize({120, 40}).key(kbTab).resize({12, 4}).type("x").key(kbEsc);
+    Driver().key(kbAltX);
+    EXPECT_TRUE(Run([](shell::MarvolinApp&) { shell::AskOpenFile("*.*"); }));
+    Start({12, 4}).key(kbEsc).key(kbAltX);
+    EXPECT_TRUE(Run([](shell::MarvolinApp&) { shell::AskChangeDir(); }));
+}
+
 TEST_F(FileDialogScreen, ChangeDirectoryDialogGolden) {
     Dir("src");
     Dir("Документы");

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "program_fixture.h"
 #include "text/cp866.h"
+#include "tv/dialog.h"
 #include "tv/input_line.h"
 
 namespace {
@@ -101,6 +103,32 @@ TEST(InputLineKeys, UnknownKeysPassOn) {
         e.keyDown.keyCode = code;
         line.HandleEvent(e);
         EXPECT_EQ(e.what, evKeyDown) << std::hex << code;
+    }
+}
+
+class InputLineMouse : public tv::testing::ProgramTest {};
+
+TEST_F(InputLineMouse, DragSelectsAndDoubleClickSelectsAll) {
+    auto* d = new TDialog(TRect(0, 0, 30, 6), "");
+    auto* line = new TInputLine(TRect(2, 2, 22, 3), 40);
+    d->Insert(line);
+    line->SetText("hello world");
+    // The line's text starts at its second cell: screen column 3, row 1 + 2.
+    driver.mouseDown({5, 3}).mouseMove({9, 3}, mbLeftButton).mouseUp({9, 3});
+    driver.run([&] {
+        EXPECT_EQ(line->SelStart, 2);
+        EXPECT_EQ(line->SelEnd, 6);
+        EXPECT_EQ(line->CurPos, 6);
+    });
+    driver.type("X").run([&] { EXPECT_EQ(line->Data, "heXworld"); });
+    driver.mouseDown({4, 3}).mouseUp({4, 3}).mouseDown({4, 3}).mouseUp({4, 3});
+    driver.run([&] {
+        EXPECT_EQ(line->SelStart, 0);
+        EXPECT_EQ(line->SelEnd, 8);
+    });
+    try {
+        app.ExecuteDialog(d, nullptr);
+    } catch (const HeadlessScriptEnd&) {
     }
 }
 
