@@ -126,7 +126,7 @@ bool TFileEditor::SaveAs() {
 }
 
 bool TFileEditor::SaveFile() {
-    const std::string target = ResolveDosName(Cp866ToFileName(FileName));
+    const std::string target = FollowLinks(ResolveDosName(Cp866ToFileName(FileName)));
     const bool existed = IsRegularFile(target);
     const std::string fresh = FreeNameBeside(target, "saving");
     int failure = 0;
@@ -142,6 +142,7 @@ bool TFileEditor::SaveFile() {
         EditorDialog(failure, &FileName);
         return false;
     }
+    if (existed) CopyPermissions(target, fresh);
     // The old file steps aside (as the ".bak" copy, or under a passing
     // name) before the new one takes its name, and comes back if that fails.
     std::string aside;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -85,6 +86,17 @@ int RenameFile(const std::string& from, const std::string& to) {
 }
 
 int RemoveFile(const std::string& path) { return unlink(ResolveDosName(path).c_str()) == 0 ? 0 : errno; }
+
+std::string FollowLinks(const std::string& path) {
+    std::unique_ptr<char, decltype(&free)> real(realpath(path.c_str(), nullptr), &free);
+    return real ? std::string(real.get()) : path;
+}
+
+int CopyPermissions(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (stat(from.c_str(), &st) != 0) return errno;
+    return chmod(to.c_str(), st.st_mode & 07777) == 0 ? 0 : errno;
+}
 
 std::string CurrentDirectory() {
     std::unique_ptr<char, decltype(&free)> cwd(getcwd(nullptr, 0), &free);

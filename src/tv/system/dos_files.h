@@ -23,6 +23,13 @@ bool IsDirectory(const std::string& path);
 int RenameFile(const std::string& from, const std::string& to);
 int RemoveFile(const std::string& path);
 
+// The file a symbolic link ends at (the path itself when it is no link or
+// the link dangles), so that a file written in its place replaces the target,
+// not the link.
+std::string FollowLinks(const std::string& path);
+// Gives `to` the permission bits of `from`.
+int CopyPermissions(const std::string& from, const std::string& to);
+
 std::string CurrentDirectory();  // empty when it cannot be found
 int SetCurrentDirectory(const std::string& path);
 

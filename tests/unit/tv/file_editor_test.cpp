@@ -120,6 +120,20 @@ TEST_F(FileEditorTest, BackupReplacesTheExtensionWithBak) {
     EXPECT_EQ((Names()), (std::vector<std::string>{"notes.bak", "notes.txt"}));
 }
 
+TEST_F(FileEditorTest, SavingKeepsPermissionsAndWritesThroughALink) {
+    const std::string path = Path("run.sh");
+    Write(path, "echo old\n");
+    fs::permissions(path, fs::perms(0750));
+    fs::create_symlink(path, Path("link.sh"));
+    auto editor = Open(Path("link.sh"));
+    editor->InsertText("# ", false);
+    ASSERT_TRUE(editor->SaveFile());
+    EXPECT_TRUE(fs::is_symlink(Path("link.sh")));
+    EXPECT_EQ(Read(path), "# echo old\n");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, fs::perms(0750));
+    EXPECT_EQ(Read(Path("run.bak")), "echo old\n");
+}
+
 TEST_F(FileEditorTest, MissingFileOpensEmptyUnderItsName) {
     auto editor = Open(Path("new.txt"));
     EXPECT_TRUE(editor->Valid(cmValid));
