@@ -124,7 +124,7 @@ int TCluster::Left(int s) const {
 }
 
 void TCluster::Step(TEvent& event, int (TCluster::*next)(int) const) {
-    if (!GetState(sfFocused) || Count() == 0) return;
+    if (!GetState(sfFocused) || Count() == 0 || Size.Y <= 0) return;
     int s = Sel, tries = 0;
     do {
         ++tries;
