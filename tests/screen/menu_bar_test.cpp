@@ -4,6 +4,7 @@
 
 #include "app_screen.h"
 #include "shell/commands.h"
+#include "shell/marvolin_app.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
@@ -171,16 +172,17 @@ TEST_F(AppScreen, AnOpenMenuRedimsWhenCommandsChange) {
     Run();
 }
 
-TEST_F(AppScreen, TileAndCascadeAreEnabledWhileATileableWindowExists) {
+TEST_F(AppScreen, TileAndCascadeFollowWhetherATileableWindowExists) {
     // Окна: the first two items; the idle turn decides.
     Start().advance(1000).key(kbAltJ).run([&] {
-        EXPECT_EQ(Driver().attrAt(39, 3), 0x78) << "no window yet";
-        auto* window = new TWindow(TRect(10, 3, 40, 12), "Test", 1);
-        window->Options |= ofTileable;
-        window->Hide();  // hidden windows count too
-        App().InsertWindow(window);
+        EXPECT_EQ(Driver().attrAt(39, 3), 0x70) << "the hidden clipboard window counts";
+        shell::ClipboardWindow->Options &= ~ofTileable;
     });
     // Two idle turns: the change made in one is broadcast in the next.
+    Driver().advance(600).advance(600).run([&] {
+        EXPECT_EQ(Driver().attrAt(39, 3), 0x78) << Text(38, 3, 20);
+        shell::ClipboardWindow->Options |= ofTileable;
+    });
     Driver().advance(600).advance(600).run([&] { EXPECT_EQ(Driver().attrAt(39, 3), 0x70) << Text(38, 3, 20); });
     Run();
 }

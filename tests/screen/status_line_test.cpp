@@ -36,10 +36,10 @@ TEST_F(StatusKeys, HiddenCtrlF5MovesTheWindowByKeyboard) {
 }
 
 TEST_F(StatusKeys, AltF3ClosesTheWindow) {
-    Start().key(kbAltF3).run([&] { EXPECT_EQ(TProgram::DeskTop->FirstThat([](TView* v) {
-                                       return dynamic_cast<TWindow*>(v) != nullptr;
-                                   }),
-                                   nullptr); });
+    // Only the pointer is compared: the closed window may already be gone.
+    Start().key(kbAltF3).run([&] {
+        EXPECT_EQ(TProgram::DeskTop->FirstThat([&](TView* v) { return v == window_; }), nullptr);
+    });
     RunWithWindow();
 }
 
