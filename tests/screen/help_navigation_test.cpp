@@ -89,6 +89,19 @@ TEST_F(HelpScreen, AClickSelectsWithoutScrollingWhereTabWould) {
         EXPECT_EQ(Driver().attrAt(TextX + 44, TextY), Selected);
         EXPECT_EQ(Driver().attrAt(TextX + 45, TextY), Normal);
     });
+    // The first reference, now left of the view, starts the view again.
+    Driver().key(kbTab).run([&] { EXPECT_EQ(Viewer()->Delta, TPoint({0, 0})); });
+    Run();
+}
+
+TEST_F(HelpScreen, AReferenceAboveTheViewBecomesItsTopRow) {
+    WriteStandardReference();
+    // In Beta: to line 30 (the bottom row), then around to line 2.
+    Start().key(kbF1).key(kbTab).key(kbEnter).key(kbTab).key(kbTab).key(kbTab).run([&] {
+        EXPECT_EQ(Viewer()->Delta, TPoint({0, 1}));
+        EXPECT_EQ(Trimmed(TextRow(0)), "Beta line 02");
+        EXPECT_EQ(Driver().attrAt(TextX + 5, TextY), Selected);
+    });
     Run();
 }
 
