@@ -9,16 +9,14 @@
 #include <memory>
 #include <string_view>
 
+#include "help/help_commands.h"
 #include "help/help_file.h"
 #include "help/help_topic.h"
 #include "tv/scroller.h"
 
 namespace help {
 
-// The command that goes back one topic (Alt-F1 on the status line).
-constexpr uint16_t cmHelpBack = 101;
-// The topic whose display runs the picture viewer, and the picture it shows.
-constexpr uint16_t hcPicture = 261;
+// The picture that the picture topic shows.
 constexpr std::string_view HelpPictureFile = "marvolin.nbr";
 
 // How a picture is shown: the shell runs the external picture viewer and

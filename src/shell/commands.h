@@ -4,10 +4,14 @@
 
 #include <cstdint>
 
+#include "help/help_commands.h"
+
 namespace shell {
 
-// Commands of the help system and of the shell's menus.
-constexpr uint16_t cmHelpBack = 101;
+using help::cmHelpBack;
+using help::hcPicture;
+
+// Commands of the shell's menus.
 constexpr uint16_t cmAbout = 1002, cmEmblem = 1003, cmCalendar = 1004, cmCalculator = 1006, cmMouse = 1007,
                    cmColors = 1008, cmSaveDesktop = 1010, cmRestoreDesktop = 1011, cmShowClip = 1012,
                    cmIntroNet = 1014, cmAboutProgram = 1016, cmStartupShow = 1017;
@@ -22,7 +26,7 @@ constexpr uint16_t hcEditorWindow = 7, hcAbout = 12, hcCalendar = 13, hcCalculat
                    hcFind = 16, hcReplace = 17, hcSearchAgain = 18, hcMouse = 19, hcColors = 20,
                    hcSaveDesktop = 21, hcRestoreDesktop = 22, hcOpenFileDialog = 23, hcChangeDirDialog = 28,
                    hcMouseDialog = 29, hcColorDialog = 30;
-// The topic whose display runs the picture viewer, and the emblem item.
-constexpr uint16_t hcPicture = 261, hcEmblem = 301;
+// The emblem item.
+constexpr uint16_t hcEmblem = 301;
 
 }  // namespace shell

@@ -15,9 +15,6 @@
 
 namespace shell {
 
-static_assert(cmHelpBack == help::cmHelpBack && hcPicture == help::hcPicture,
-              "the shell and the help viewer must agree on these numbers");
-
 namespace {
 
 using namespace text::literals;

@@ -1,0 +1,14 @@
+// The help system's command and topic numbers that the rest of the program
+// also uses.
+#pragma once
+
+#include <cstdint>
+
+namespace help {
+
+// The command that goes back one topic (Alt-F1 on the status line).
+constexpr uint16_t cmHelpBack = 101;
+// The topic whose display runs the picture viewer.
+constexpr uint16_t hcPicture = 261;
+
+}  // namespace help
