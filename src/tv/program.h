@@ -59,7 +59,6 @@ public:
     void Resume();
 
     ScreenDriver& Driver() { return driver_; }
-    const std::vector<Cell>& ScreenBuffer() const { return screen_; }
 
     static TProgram* Application;
     static TDesktop* DeskTop;
