@@ -14,6 +14,7 @@ void TMemoryStream::Seek(int32_t position) {
 }
 
 void TMemoryStream::Read(void* buffer, std::size_t count) {
+    if (count == 0) return;  // also for a null buffer, which memcpy must not see
     if (Status == stOk && std::size_t(position_) <= bytes_.size() &&
         count <= bytes_.size() - std::size_t(position_)) {
         std::memcpy(buffer, bytes_.data() + position_, count);
