@@ -114,6 +114,10 @@ check_mode() {
     shift 2
     e2e_start 80 25 env "$@" "$PROBE"
     e2e_wait_for "mode $expected" || e2e_fail "$what: expected mode $expected"
+    # Without colour the terminal keeps its own colours: no colour is ever sent.
+    if e2e_screen_colours | grep -qE $'\e\\[([0-9]+;)*(3[0-7]|4[0-7]|9[0-7]|10[0-7])m'; then
+        e2e_fail "$what: colours sent: $(e2e_screen_colours | head -3 | cat -v)"
+    fi
     e2e_keys M-x
     [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "$what: exit"
     echo "ok: $what -> mode $expected"
