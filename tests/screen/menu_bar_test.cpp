@@ -205,6 +205,16 @@ TEST_F(AppScreen, ResizeWhileAMenuIsOpenIsSafe) {
     EXPECT_EQ(Text(0, 42, 12), " Alt-X Выход");
 }
 
+TEST_F(AppScreen, MovingInAnOpenMenuRepaintsOnlyTheTwoItems) {
+    // Файл is 28 cells wide; an item row inside its frame is 24.
+    Start().key(kbAltA).key(kbDown).run([&] { EXPECT_EQ(Driver().cellsChangedByLastPresent(), 2u * 24u); });
+    int presents = 0;
+    Driver().run([&] { presents = Driver().presentCount(); }).type("q").key(kbAltF1).run([&] {
+        EXPECT_EQ(Driver().presentCount(), presents) << "keys that change nothing paint nothing";
+    });
+    Run();
+}
+
 TEST_F(AppScreen, AnOpenMenuAndTheGadgetsComeBackFromAOneByOneScreen) {
     Start().key(kbAltA).resize({1, 1}).resize({100, 30}).run([&] {
         EXPECT_EQ(Text(3, 1, 28), " ┌────────────────────────┐ ");
