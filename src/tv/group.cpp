@@ -80,6 +80,7 @@ void TGroup::Delete(TView* p) {
     p->Hide();
     if (Current == p) SetCurrent(nullptr, normalSelect);
     RemoveView(p);
+    std::erase_if(placements_, [p](const Placement& a) { return a.view == p; });
     p->Owner = nullptr;
     p->Next = nullptr;
     if (saved & sfVisible) p->Show();
