@@ -9,8 +9,6 @@
 
 namespace tv {
 
-std::string FileHandleDiskName(const std::string& path) { return ResolveDosName(path); }
-
 FileHandle::FileHandle(const std::string& path, FileOpenMode mode) {
     int flags = O_CLOEXEC;
     switch (mode) {
@@ -18,7 +16,7 @@ FileHandle::FileHandle(const std::string& path, FileOpenMode mode) {
         case FileOpenMode::CreateTruncate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
         case FileOpenMode::ReadWrite: flags |= O_RDWR; break;
     }
-    const std::string name = FileHandleDiskName(path);
+    const std::string name = ResolveDosName(path);
     do {
         fd_ = ::open(name.c_str(), flags, 0666);
     } while (fd_ < 0 && errno == EINTR);

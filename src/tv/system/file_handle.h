@@ -14,13 +14,10 @@ enum class FileOpenMode {
     ReadWrite,       // existing file, reading and writing
 };
 
-// The name under which a DOS-style (case-insensitive) file name is found on
-// disk. Every FileHandle open goes through it.
-std::string FileHandleDiskName(const std::string& path);
-
 class FileHandle {
 public:
     FileHandle() = default;
+    // The path is matched on disk regardless of ASCII case (ResolveDosName).
     FileHandle(const std::string& path, FileOpenMode mode);
     FileHandle(FileHandle&& other) noexcept;
     FileHandle& operator=(FileHandle&& other) noexcept;
