@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "tv/system/key_map.h"
+
 namespace tv {
 
 namespace {
 
 constexpr int MotionBit = 32, WheelBit = 64;
-constexpr int ShiftBit = 4, AltBit = 8, CtrlBit = 16;
+// Shift, Alt and Ctrl are bits 2-4 of a report: the modifier bits of a key
+// sequence, two places up.
+constexpr int ModifierShift = 2;
 
 uint8_t ButtonOf(int low) {
     switch (low) {
@@ -16,14 +20,6 @@ uint8_t ButtonOf(int low) {
         case 2: return mbRightButton;
         default: return 0;
     }
-}
-
-uint16_t ShiftStateOf(int code) {
-    uint16_t state = 0;
-    if (code & ShiftBit) state |= kbShift;
-    if (code & AltBit) state |= kbAltShift;
-    if (code & CtrlBit) state |= kbCtrlShift;
-    return state;
 }
 
 }  // namespace
@@ -44,7 +40,7 @@ std::optional<TEvent> MouseReportReader::report(int code, int x, int y, bool rel
     if (code < 0) return std::nullopt;
     TEvent ev;
     ev.mouse.where = {std::max(x, 0), std::max(y, 0)};
-    ev.mouse.controlKeyState = ShiftStateOf(code);
+    ev.mouse.controlKeyState = ShiftStateFor((code >> ModifierShift) & (ModShift | ModAlt | ModCtrl));
     const uint8_t button = ButtonOf(code & 3);
     if (code & WheelBit) {
         if (release || (code & 3) > 1) return std::nullopt;  // wheel releases, sideways wheel
