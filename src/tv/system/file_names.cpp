@@ -24,18 +24,6 @@ void AppendEscaped(std::string& out, std::string_view bytes) {
     }
 }
 
-// Length of a well-formed UTF-8 sequence at s[i], or 0.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    const std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                          : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    std::size_t j = 0;
-    return text::DecodeUtf8(s.substr(i, n), j) == 0xFFFD ? 0 : n;
-}
-
 }  // namespace
 
 std::string FileNameToCp866(std::string_view diskName) {
@@ -49,14 +37,16 @@ std::string FileNameToCp866(std::string_view diskName) {
             ++i;
             continue;
         }
-        const std::size_t n = Utf8Length(diskName, i);
-        if (n == 0) {
+        // A malformed sequence (U+FFFD itself included) is escaped byte by byte.
+        std::size_t next = i;
+        const char32_t cp = text::DecodeUtf8(diskName, next);
+        if (cp == 0xFFFD) {
             AppendEscaped(out, diskName.substr(i, 1));
             ++i;
             continue;
         }
-        std::size_t j = 0;
-        const int c = text::UnicodeToCp866(text::DecodeUtf8(diskName.substr(i, n), j));
+        const std::size_t n = next - i;
+        const int c = text::UnicodeToCp866(cp);
         // Only bytes 0x80 and up map back to the same character; the escape
         // character itself must stay unambiguous.
         if (c >= 0x80 && c != FileNameEscape) {
