@@ -70,7 +70,8 @@ constexpr std::array<uint16_t, 32> ControlCodes = {
 constexpr std::array<uint16_t, 10> AltDigits = {kbAlt0, kbAlt1, kbAlt2, kbAlt3, kbAlt4,
                                                 kbAlt5, kbAlt6, kbAlt7, kbAlt8, kbAlt9};
 
-// Alt code of a Latin capital, digit, '-' or '='; 0 when there is none.
+}  // namespace
+
 uint16_t AltCodeOf(uint8_t c) {
     if (c >= 'A' && c <= 'Z') return Code(AsciiScanCodes[c - 0x20]);
     if (c >= '0' && c <= '9') return AltDigits[c - '0'];
@@ -78,8 +79,6 @@ uint16_t AltCodeOf(uint8_t c) {
     if (c == '=') return kbAltEqual;
     return 0;
 }
-
-}  // namespace
 
 uint16_t ShiftStateFor(int modifiers) {
     uint16_t state = 0;

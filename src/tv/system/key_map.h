@@ -32,6 +32,10 @@ KeyDownEvent AsciiKeyEvent(uint8_t byte);
 // A CP866 character that arrived as UTF-8 (0x80 and up): no scan code.
 KeyDownEvent Cp866KeyEvent(uint8_t ch);
 
+// The Alt key code of a Latin capital, digit, '-' or '='; 0 for any other
+// character.
+uint16_t AltCodeOf(uint8_t c);
+
 // Alt held with a key that arrived as one character (ESC prefix). Latin
 // letters, digits, '-', '=', Space and Backspace have Alt codes; a Cyrillic
 // letter takes the code of the Latin letter on its key; anything else is the
