@@ -9,6 +9,19 @@
 
 namespace tv {
 
+namespace {
+
+// Back to front is the order of drawing and of the data records; the list
+// is taken first, so that f may reorder the subviews.
+template <class F>
+void BackToFront(const TGroup& g, F f) {
+    std::vector<TView*> all;
+    for (TView* p = g.First(); p != nullptr; p = p->NextView()) all.push_back(p);
+    for (auto it = all.rbegin(); it != all.rend(); ++it) f(*it);
+}
+
+}  // namespace
+
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
     Options |= ofSelectable | ofBuffered;
     EventMask = 0xFFFF;
@@ -211,14 +224,11 @@ void TGroup::Draw() {
         InvalidateScreen();
         return;
     }
-    std::vector<TView*> frontToBack;
-    for (TView* p = First(); p != nullptr; p = p->NextView()) frontToBack.push_back(p);
-    for (auto it = frontToBack.rbegin(); it != frontToBack.rend(); ++it) {
-        TView* p = *it;
-        if (!p->GetState(sfVisible)) continue;
+    BackToFront(*this, [painter](TView* p) {
+        if (!p->GetState(sfVisible)) return;
         p->Draw();
         if (p->GetState(sfShadow)) painter->Shadow(*p);
-    }
+    });
 }
 
 void TGroup::Redraw() { DrawView(); }
@@ -228,17 +238,6 @@ void TGroup::Awaken() {
 }
 
 // ---- data records: subviews in insertion order, back to front -----------------------
-
-namespace {
-
-template <class F>
-void BackToFront(const TGroup& g, F f) {
-    std::vector<TView*> all;
-    for (TView* p = g.First(); p != nullptr; p = p->NextView()) all.push_back(p);
-    for (auto it = all.rbegin(); it != all.rend(); ++it) f(*it);
-}
-
-}  // namespace
 
 uint16_t TGroup::DataSize() {
     unsigned total = 0;

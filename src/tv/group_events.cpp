@@ -77,7 +77,9 @@ public:
     }
     ~ModalRun() {
         if (inserted_ && p_.Owner == &group_) group_.Delete(&p_);
-        group_.SetCurrent(StillOwned(current_) ? current_ : nullptr, TGroup::leaveSelect);
+        // The saved view may have been closed and freed during the run:
+        // IndexOf compares pointers only.
+        group_.SetCurrent(group_.IndexOf(current_) != 0 ? current_ : nullptr, TGroup::leaveSelect);
         p_.SetState(sfModal, false);
         p_.Options = options_;
         TView::SetCommands(commands_);
@@ -86,14 +88,6 @@ public:
     ModalRun& operator=(const ModalRun&) = delete;
 
 private:
-    // The saved view may have been closed and freed during the run: compare
-    // pointers only.
-    bool StillOwned(const TView* v) const {
-        for (TView* p = group_.First(); p != nullptr; p = p->NextView())
-            if (p == v) return true;
-        return false;
-    }
-
     TGroup& group_;
     TView& p_;
     uint16_t options_;
