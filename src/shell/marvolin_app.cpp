@@ -85,12 +85,7 @@ const tv::TPalette* MarvolinApp::GetPalette() const { return &AppPalettes()[std:
 void MarvolinApp::InitDesktop() {
     tv::TApplication::InitDesktop();
     DeskTop->Background->Pattern = DesktopPattern;
-    if (FileExists("marvolin.dsk")) {
-        tv::TEvent startup;
-        startup.what = tv::evCommand;
-        startup.message.command = cmStartupShow;
-        PutEvent(startup);
-    }
+    if (FileExists("marvolin.dsk")) PutCommand(cmStartupShow);
 }
 
 void MarvolinApp::Idle() {

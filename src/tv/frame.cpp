@@ -17,15 +17,6 @@ constexpr Lines DoubleLines{0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};
 
 constexpr uint8_t CloseGlyph = 0xFE, PressedGlyph = 0x0F, ZoomGlyph = 0x18, UnzoomGlyph = 0x12;
 
-// The command goes to the frame's window when the loop takes it.
-void PostToWindow(TView& frame, uint16_t command) {
-    TEvent event;
-    event.what = evCommand;
-    event.message.command = command;
-    event.message.infoPtr = frame.Owner;
-    frame.PutEvent(event);
-}
-
 }  // namespace
 
 TFrame::TFrame(const TRect& bounds) : TView(bounds) {
@@ -128,7 +119,7 @@ void TFrame::TrackIcon(TEvent& event, Icon icon) {
     } while (MouseEvent(event, evMouseMove | evMouseAuto));
     pressed_ = NoIcon;
     DrawView();
-    if (OverIcon(MakeLocal(event.mouse.where), icon)) PostToWindow(*this, icon == CloseIcon ? cmClose : cmZoom);
+    if (OverIcon(MakeLocal(event.mouse.where), icon)) PutCommand(icon == CloseIcon ? cmClose : cmZoom, Owner);
     ClearEvent(event);
 }
 
@@ -154,7 +145,7 @@ void TFrame::HandleEvent(TEvent& event) {
             if (OverIcon(local, ZoomIcon)) {
                 TrackIcon(event, ZoomIcon);
             } else {
-                PostToWindow(*this, cmZoom);
+                PutCommand(cmZoom, Owner);
                 ClearEvent(event);
             }
         } else if (window->Flags & wfMove) {

@@ -260,13 +260,7 @@ uint16_t TMenuView::Execute() {
 void TMenuView::OpenFromEvent(TEvent& event) {
     PutEvent(event);
     uint16_t command = Owner->ExecView(this);
-    if (command != 0 && CommandEnabled(command)) {
-        TEvent chosen;
-        chosen.what = evCommand;
-        chosen.message.command = command;
-        chosen.message.infoPtr = nullptr;
-        PutEvent(chosen);
-    }
+    if (command != 0 && CommandEnabled(command)) PutCommand(command);
     ClearEvent(event);
 }
 
@@ -280,10 +274,7 @@ void TMenuView::HandleEvent(TEvent& event) {
             if (FindItem(GetAltChar(event.keyDown.keyCode))) {
                 OpenFromEvent(event);
             } else if (TMenuItem* p = HotKey(event.keyDown.keyCode); p && CommandEnabled(p->Command)) {
-                event.what = evCommand;
-                event.message.command = p->Command;
-                event.message.infoPtr = nullptr;
-                PutEvent(event);
+                PutCommand(p->Command);
                 ClearEvent(event);
             }
             break;

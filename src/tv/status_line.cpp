@@ -88,13 +88,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
             } while (MouseEvent(event, evMouseMove));
             const TStatusItem* shown = pressed_;
             pressed_ = nullptr;
-            if (shown && CommandEnabled(shown->Command)) {
-                TEvent chosen;
-                chosen.what = evCommand;
-                chosen.message.command = shown->Command;
-                chosen.message.infoPtr = nullptr;
-                PutEvent(chosen);
-            }
+            if (shown && CommandEnabled(shown->Command)) PutCommand(shown->Command);
             ClearEvent(event);
             DrawView();
             break;

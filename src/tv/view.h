@@ -105,6 +105,8 @@ public:
     virtual void HandleEvent(TEvent& event);
     virtual void GetEvent(TEvent& event);  // through the owner chain to the program
     virtual void PutEvent(TEvent& event);
+    // Puts a command event (what the loop will take next) through PutEvent.
+    void PutCommand(uint16_t command, void* infoPtr = nullptr);
     bool EventAvail();
     void KeyEvent(TEvent& event);  // waits for a key
     bool MouseEvent(TEvent& event, uint16_t mask);  // waits for one of mask; false on release

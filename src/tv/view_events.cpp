@@ -25,6 +25,14 @@ void TView::PutEvent(TEvent& event) {
     if (Owner != nullptr) Owner->PutEvent(event);
 }
 
+void TView::PutCommand(uint16_t command, void* infoPtr) {
+    TEvent event;
+    event.what = evCommand;
+    event.message.command = command;
+    event.message.infoPtr = infoPtr;
+    PutEvent(event);
+}
+
 bool TView::EventAvail() {
     TEvent event;
     GetEvent(event);

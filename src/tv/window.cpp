@@ -60,14 +60,10 @@ void TWindow::HandleEvent(TEvent& event) {
             case cmClose:
                 if ((Flags & wfClose) && AddressedTo(event, this)) {
                     ClearEvent(event);
-                    if (GetState(sfModal)) {
-                        TEvent cancel;
-                        cancel.what = evCommand;
-                        cancel.message.command = cmCancel;
-                        PutEvent(cancel);
-                    } else {
+                    if (GetState(sfModal))
+                        PutCommand(cmCancel);
+                    else
                         Close();  // may free this window: nothing may follow
-                    }
                 }
                 break;
             case cmZoom:
