@@ -3,9 +3,8 @@
 #include <charconv>
 
 namespace hlpc {
-namespace {
 
-std::optional<uint16_t> Number(std::string_view s) {
+std::optional<uint16_t> ParseContextNumber(std::string_view s) {
     int base = 10;
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         s.remove_prefix(2);
@@ -17,8 +16,6 @@ std::optional<uint16_t> Number(std::string_view s) {
     return uint16_t(v);
 }
 
-}  // namespace
-
 std::optional<std::set<uint16_t>> ParseContextList(std::string_view list) {
     std::set<uint16_t> out;
     while (!list.empty()) {
@@ -26,8 +23,8 @@ std::optional<std::set<uint16_t>> ParseContextList(std::string_view list) {
         std::string_view item = list.substr(0, comma);
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
         std::size_t dash = item.find('-');
-        auto first = Number(item.substr(0, dash));
-        auto last = dash == std::string_view::npos ? first : Number(item.substr(dash + 1));
+        auto first = ParseContextNumber(item.substr(0, dash));
+        auto last = dash == std::string_view::npos ? first : ParseContextNumber(item.substr(dash + 1));
         if (!first || !last || *last < *first) return std::nullopt;
         for (unsigned c = *first; c <= *last; ++c) out.insert(uint16_t(c));
     }

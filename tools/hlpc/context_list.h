@@ -10,4 +10,7 @@ namespace hlpc {
 
 std::optional<std::set<uint16_t>> ParseContextList(std::string_view list);
 
+// One context number: decimal or 0x hexadecimal, 0 to 65535.
+std::optional<uint16_t> ParseContextNumber(std::string_view s);
+
 }  // namespace hlpc

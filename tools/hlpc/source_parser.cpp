@@ -1,8 +1,8 @@
 #include "hlpc/source_parser.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "hlpc/context_list.h"
 #include "hlpc/inline_markup.h"
 
 namespace hlpc {
@@ -31,19 +31,6 @@ std::string ExpandTabs(std::string_view line) {
         if ((c & 0xC0) != 0x80) ++column;  // count characters, not UTF-8 bytes
     }
     return out;
-}
-
-bool ParseNumber(std::string_view s, uint16_t& out) {
-    int base = 10;
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-        s.remove_prefix(2);
-        base = 16;
-    }
-    unsigned value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty() || value > 0xFFFF) return false;
-    out = uint16_t(value);
-    return true;
 }
 
 class Parser {
@@ -175,9 +162,8 @@ void Parser::StartTopic(int line, std::string_view args) {
         diag_.Error(At(line), "malformed @topic: the name must be lowercase letters, digits and '-'");
     }
     if (!number.empty()) {
-        uint16_t value = 0;
-        if (ParseNumber(number, value))
-            topic_->Number = value;
+        if (std::optional<uint16_t> value = ParseContextNumber(number))
+            topic_->Number = *value;
         else
             diag_.Error(At(line), "malformed @topic number \"" + std::string(number) +
                                       "\" (decimal or 0x hexadecimal, 0 to 65535)");
