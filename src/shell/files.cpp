@@ -10,21 +10,18 @@ namespace {
 
 constexpr const char* HelpFileName = "MARVOLIN.HLP";
 
-// A candidate counts when it is a file, not a directory.
-bool Found(const std::string& path) { return tv::IsRegularFile(path); }
-
 }  // namespace
 
+// A candidate counts only when it is a file, not a directory.
 std::string FindHelpFileBeside(const std::string& programPath) {
     std::string here = tv::ResolveDosName(HelpFileName);
-    if (Found(here)) return here;
-    if (programPath.empty()) return {};
-    std::string dir = tv::SplitPath(programPath).dir;
-    // The root keeps its one separator: "/" is a directory, "" is not.
-    if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (tv::IsRegularFile(here)) return here;
+    // The directory keeps its separator ("/" for the root); a program path
+    // without one has no directory to look in.
+    const std::string dir = tv::SplitPath(programPath).dir;
     if (dir.empty()) return {};
     std::string beside = tv::ResolveDosName(tv::JoinPath(dir, HelpFileName));
-    return Found(beside) ? beside : std::string();
+    return tv::IsRegularFile(beside) ? beside : std::string();
 }
 
 std::string FindHelpFile() { return FindHelpFileBeside(tv::ExecutablePath()); }
