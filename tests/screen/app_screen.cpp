@@ -16,18 +16,10 @@ namespace fs = std::filesystem;
 
 void AppScreen::SetUp() {
     tv::TView::CurCommandSet = tv::TCommandSet::All();
-    oldDirectory_ = fs::current_path().string();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("marvolin-screen-") + test->test_suite_name() + "-" + test->name();
-    scratchDirectory_ = (fs::temp_directory_path() / name).string();
-    fs::create_directories(scratchDirectory_);
-    fs::current_path(scratchDirectory_);
+    scratch_.emplace("marvolin-screen");
 }
 
-void AppScreen::TearDown() {
-    fs::current_path(oldDirectory_);
-    fs::remove_all(scratchDirectory_);
-}
+void AppScreen::TearDown() { scratch_.reset(); }
 
 tv::HeadlessDriver& AppScreen::Start(tv::TPoint size) {
     driver_ = std::make_unique<tv::HeadlessDriver>(size);

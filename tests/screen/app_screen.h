@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "scratch_directory.h"
 
 #include "shell/marvolin_app.h"
 #include "tv/system/headless_driver.h"
@@ -40,8 +43,7 @@ protected:
 private:
     std::unique_ptr<tv::HeadlessDriver> driver_;
     shell::MarvolinApp* running_ = nullptr;
-    std::string oldDirectory_;
-    std::string scratchDirectory_;
+    std::optional<test_support::ScratchDirectory> scratch_;
 };
 
 }  // namespace screen_test

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "scratch_directory.h"
 #include "shell/files.h"
 
 namespace {
@@ -13,22 +15,18 @@ namespace fs = std::filesystem;
 class HelpFileSearch : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / (std::string("marvolin-files-") + test->name());
-        fs::remove_all(root_);
+        scratch_.emplace("marvolin-files");
+        root_ = scratch_->Path();
         fs::create_directories(root_ / "cwd");
         fs::create_directories(root_ / "bin");
-        old_ = fs::current_path();
         fs::current_path(root_ / "cwd");
     }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(root_);
-    }
+    void TearDown() override { scratch_.reset(); }
     void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
     std::string Program() const { return (root_ / "bin" / "marvolin").string(); }
 
-    fs::path root_, old_;
+    std::optional<test_support::ScratchDirectory> scratch_;
+    fs::path root_;
 };
 
 TEST_F(HelpFileSearch, TheCurrentDirectorysCopyComesFirst) {

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include "scratch_directory.h"
 
 #include "shell/commands.h"
 #include "shell/marvolin_app.h"
@@ -32,18 +35,10 @@ class AppSetup : public ::testing::Test {
 protected:
     void SetUp() override {
         TView::CurCommandSet = TCommandSet::All();
-        dir_ = fs::temp_directory_path() /
-               (std::string("marvolin-app-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        old_ = fs::current_path();
-        fs::current_path(dir_);
+        scratch_.emplace("marvolin-app");
     }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
-    fs::path dir_, old_;
+    void TearDown() override { scratch_.reset(); }
+    std::optional<test_support::ScratchDirectory> scratch_;
 };
 
 TEST_F(AppSetup, EditingCommandsAndHelpBackStartDisabled) {

@@ -4,28 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
-#include <unistd.h>
+#include "scratch_directory.h"
 
 namespace tv::testing {
 
 class TempDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tvsys.XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        scratch_.emplace("marvolin-tvsys");
+        dir_ = scratch_->Path();
     }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { scratch_.reset(); }
     static void WriteFile(const std::string& name, const std::string& content) {
         std::ofstream(name, std::ios::binary) << content;
     }
@@ -33,7 +27,8 @@ protected:
         std::ifstream in(name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    std::filesystem::path dir_, previous_;
+    std::optional<test_support::ScratchDirectory> scratch_;
+    std::filesystem::path dir_;
 };
 
 }  // namespace tv::testing
