@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "help/help_file.h"
-#include "help/help_types.h"
+#include "hlpc/help_file_writer.h"
 #include "tv/stream_file.h"
 
 namespace {
@@ -48,31 +50,21 @@ std::unique_ptr<help::HelpTopic> LargestTopic(int refs) {
     return topic;
 }
 
-// A reference file of 200 topics, the first one the largest topic.
+// A reference file of 200 topics, the first one the largest topic, written
+// as the help compiler writes one.
 std::string MakeReferenceFile() {
-    help::RegisterHelpTypes();
-    std::string path = (std::filesystem::temp_directory_path() / "marvolin-bench.hlp").string();
-    tv::TBufStream out(path, tv::stCreate);
-    out.WriteU32(help::HelpMagic);
-    out.WriteI32(0);
-    out.WriteI32(0);
-    help::HelpIndex index;
+    std::vector<hlpc::CompiledTopic> topics(200);
     for (uint16_t c = 0; c < 200; ++c) {
-        index.Add(c, out.GetPos());
+        topics[c].Number = c;
         if (c == 0) {
-            out.Put(LargestTopic(200).get());
+            topics[c].Topic = LargestTopic(200);
         } else {
-            help::HelpTopic t;
-            t.AppendParagraph(std::make_unique<help::Paragraph>(true, Prose(1500, c)));
-            out.Put(&t);
+            topics[c].Topic = std::make_unique<help::HelpTopic>();
+            topics[c].Topic->AppendParagraph(std::make_unique<help::Paragraph>(true, Prose(1500, c)));
         }
     }
-    int32_t at = out.GetPos();
-    out.Put(&index);
-    int32_t size = out.GetSize();
-    out.Seek(4);
-    out.WriteI32(size - 8);
-    out.WriteI32(at);
+    std::string path = (std::filesystem::temp_directory_path() / "marvolin-bench.hlp").string();
+    if (std::string error; !hlpc::WriteHelpFile(path, topics, error)) throw std::runtime_error(error);
     return path;
 }
 

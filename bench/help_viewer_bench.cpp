@@ -5,13 +5,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "help/help_file.h"
-#include "help/help_types.h"
 #include "help/help_viewer.h"
 #include "help/help_window.h"
+#include "hlpc/help_file_writer.h"
 #include "shell/marvolin_app.h"
 #include "text/cp866.h"
 #include "tv/stream_file.h"
@@ -67,26 +68,13 @@ std::unique_ptr<help::HelpTopic> OrdinaryTopic(unsigned seed) {
 // as many cross-references as the format allows; 2 to 199: ordinary topics.
 const std::string& ReferenceFile() {
     static const std::string path = [] {
-        help::RegisterHelpTypes();
-        std::string p = (std::filesystem::temp_directory_path() / "marvolin-viewer-bench.hlp").string();
-        tv::TBufStream out(p, tv::stCreate);
-        out.WriteU32(help::HelpMagic);
-        out.WriteI32(0);
-        out.WriteI32(0);
-        help::HelpIndex index;
+        std::vector<hlpc::CompiledTopic> topics(200);
         for (uint16_t c = 0; c < 200; ++c) {
-            index.Add(c, out.GetPos());
-            std::unique_ptr<help::HelpTopic> t = c == 0   ? LargestTopic(200)
-                                                 : c == 1 ? LargestTopic(MaxCrossRefs)
-                                                          : OrdinaryTopic(c);
-            out.Put(t.get());
+            topics[c].Number = c;
+            topics[c].Topic = c == 0 ? LargestTopic(200) : c == 1 ? LargestTopic(MaxCrossRefs) : OrdinaryTopic(c);
         }
-        const int32_t at = out.GetPos();
-        out.Put(&index);
-        const int32_t size = out.GetSize();
-        out.Seek(4);
-        out.WriteI32(size - 8);
-        out.WriteI32(at);
+        std::string p = (std::filesystem::temp_directory_path() / "marvolin-viewer-bench.hlp").string();
+        if (std::string error; !hlpc::WriteHelpFile(p, topics, error)) throw std::runtime_error(error);
         return p;
     }();
     return path;
