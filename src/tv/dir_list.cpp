@@ -67,17 +67,7 @@ void TDirListBox::NewDirectory(const std::string& dir) {
     DrawView();
 }
 
-void TDirListBox::HandleEvent(TEvent& event) {
-    if (event.what == evMouseDown && event.mouse.doubleClick) {
-        TEvent change;
-        change.what = evCommand;
-        change.message.command = cmDirChange;
-        PutEvent(change);
-        ClearEvent(event);
-        return;
-    }
-    TListBox::HandleEvent(event);
-}
+void TDirListBox::SelectItem(int) { PutCommand(cmDirChange); }
 
 void TDirListBox::SetState(uint16_t state, bool enable) {
     TListBox::SetState(state, enable);

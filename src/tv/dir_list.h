@@ -1,7 +1,7 @@
 // The change-directory dialog's tree: the root, each directory on the way
 // down to the shown one, and the shown one's subdirectories, drawn with
-// box-drawing lines. The shown directory is marked; a double click on an
-// entry asks the dialog to show that one (cmDirChange).
+// box-drawing lines. The shown directory is marked; a double click or Space
+// on an entry asks the dialog to show that one (cmDirChange).
 #pragma once
 
 #include <string>
@@ -19,7 +19,7 @@ public:
 
     std::string GetText(int item, int maxLen) override;
     bool IsSelected(int item) override { return item == Cur; }
-    void HandleEvent(TEvent& event) override;
+    void SelectItem(int item) override;
     void SetState(uint16_t state, bool enable) override;
     uint16_t DataSize() override { return 0; }
     void GetData(void*) override {}

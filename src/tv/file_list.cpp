@@ -39,21 +39,8 @@ void TFileList::FocusItem(int item) {
     Message(Owner, evBroadcast, cmFileFocused, const_cast<FileEntry*>(Entry(item)));
 }
 
-void TFileList::SelectItem(int item) {
-    Message(Owner, evBroadcast, cmFileDoubleClicked, const_cast<FileEntry*>(Entry(item)));
-}
-
-void TFileList::HandleEvent(TEvent& event) {
-    if (event.what == evMouseDown && event.mouse.doubleClick) {
-        TEvent ok;
-        ok.what = evCommand;
-        ok.message.command = cmOK;
-        PutEvent(ok);
-        ClearEvent(event);
-        return;
-    }
-    TSortedListBox::HandleEvent(event);
-}
+// A double click or Space takes the focused name, as OK would.
+void TFileList::SelectItem(int) { PutCommand(cmOK); }
 
 int TFileList::SearchRange(std::string_view key, int first, int last) const {
     const auto begin = entries_.begin() + first, end = entries_.begin() + last;

@@ -2,7 +2,8 @@
 // dialog's pattern, then the subdirectories (shown with a '/'), then ".."
 // unless it is the root. Names are shown in CP866 as the system layer
 // converts them, so a name that is not UTF-8 is still listed and opened.
-// Focusing an item tells the dialog (cmFileFocused), a double click takes it.
+// Focusing an item tells the dialog (cmFileFocused); a double click or Space
+// takes it (cmOK).
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace tv {
 
-constexpr uint16_t cmFileFocused = 102, cmFileDoubleClicked = 103;  // broadcasts; infoPtr: the FileEntry
+constexpr uint16_t cmFileFocused = 102;  // a broadcast; infoPtr: the FileEntry
 
 struct FileEntry {
     std::string name;  // CP866
@@ -29,7 +30,6 @@ public:
     std::string GetText(int item, int maxLen) override;
     void FocusItem(int item) override;
     void SelectItem(int item) override;
-    void HandleEvent(TEvent& event) override;
     // Among the files, or among the directories when Shift was held or the
     // prefix starts with '.'; the other kind when nothing of that kind matches.
     int Search(std::string_view prefix, bool shift) override;

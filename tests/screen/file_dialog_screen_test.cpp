@@ -99,6 +99,19 @@ TEST_F(FileDialogScreen, ChangeDirectoryByTheTreeAndAccept) {
     EXPECT_EQ(CurrentDirectory(), start + "/zeta");
 }
 
+TEST_F(FileDialogScreen, SpaceInTheTreeShowsTheFocusedDirectory) {
+    Dir("src");
+    Dir("zeta");
+    const std::string start = CurrentDirectory();
+    // The shown directory ends the path in the tree: "└─┬zeta".
+    Start().key(kbTab).key(kbCtrlPgDn).type(" ").run([&] {
+        EXPECT_NE(Driver().screenText().find("┬zeta"), std::string::npos) << Driver().screenText();
+    });
+    Driver().key(kbAltB).key(kbEnter).key(kbAltX);
+    Run([](shell::MarvolinApp&) { shell::AskChangeDir(); });
+    EXPECT_EQ(CurrentDirectory(), start + "/zeta");
+}
+
 TEST_F(FileDialogScreen, ChangeDirectoryRefusesAMissingOne) {
     const std::string start = CurrentDirectory();
     Start().type("nowhere\r").run([&] {

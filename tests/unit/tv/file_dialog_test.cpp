@@ -3,6 +3,7 @@
 // lists the current directory whatever the first pattern was.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "file_dialog_fixture.h"
@@ -168,16 +169,22 @@ TEST_F(FileDialogRun, CyrillicLetterWithoutAMatchPressesOpen) {
     EXPECT_EQ(name, Here() + "beta.txt");
 }
 
-TEST_F(FileDialogRun, DoubleClickOnANameTakesIt) {
+TEST_F(FileDialogRun, DoubleClickOrSpaceOnANameTakesIt) {
     File("alpha.txt");
     File("beta.txt");
-    std::string name = "*.*";
-    TFileDialog* d = Make("*.*");
     // The dialog is centred on the desktop: its list's second row is screen row 1 + 2 + 7.
     const TPoint beta{20, 10};
-    driver.mouseDown(beta).mouseUp(beta).mouseDown(beta).mouseUp(beta);
-    EXPECT_EQ(Execute(d, name), cmOK);
-    EXPECT_EQ(name, Here() + "beta.txt");
+    const std::function<void()> ways[] = {
+        [&] { driver.mouseDown(beta).mouseUp(beta).mouseDown(beta).mouseUp(beta); },
+        [&] { driver.key(kbTab).key(kbDown).type(" "); },
+    };
+    for (const auto& choose : ways) {
+        std::string name = "*.*";
+        TFileDialog* d = Make("*.*");
+        choose();
+        EXPECT_EQ(Execute(d, name), cmOK);
+        EXPECT_EQ(name, Here() + "beta.txt");
+    }
 }
 
 TEST_F(FileDialogRun, OkButtonVariantHasNoOpenOrHelp) {
