@@ -123,15 +123,6 @@ void TFrame::TrackIcon(TEvent& event, Icon icon) {
     ClearEvent(event);
 }
 
-void TFrame::DragWindow(TEvent& event, uint8_t mode) {
-    TView* window = Owner;
-    TRect limits = window->Owner != nullptr ? window->Owner->GetExtent() : window->GetBounds();
-    TPoint min, max;
-    window->SizeLimits(min, max);
-    window->DragView(event, uint8_t(window->DragMode | mode), limits, min, max);
-    ClearEvent(event);
-}
-
 void TFrame::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     auto* window = dynamic_cast<TWindow*>(Owner);
@@ -149,10 +140,14 @@ void TFrame::HandleEvent(TEvent& event) {
                 ClearEvent(event);
             }
         } else if (window->Flags & wfMove) {
-            DragWindow(event, dmDragMove);
+            window->DragWindow(event, dmDragMove);
+            ClearEvent(event);
         }
     } else if (active && local.X >= Size.X - 2 && local.Y >= Size.Y - 1) {
-        if (window->Flags & wfGrow) DragWindow(event, dmDragGrow);
+        if (window->Flags & wfGrow) {
+            window->DragWindow(event, dmDragGrow);
+            ClearEvent(event);
+        }
     }
 }
 

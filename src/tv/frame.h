@@ -18,7 +18,6 @@ public:
 private:
     enum Icon { NoIcon, CloseIcon, ZoomIcon };
     void TrackIcon(TEvent& event, Icon icon);  // the icon acts when the button is let go over it
-    void DragWindow(TEvent& event, uint8_t mode);
     bool OverIcon(TPoint local, Icon icon) const;
 
     Icon pressed_ = NoIcon;  // drawn pressed while the mouse holds it

@@ -50,10 +50,7 @@ void TWindow::HandleEvent(TEvent& event) {
         switch (event.message.command) {
             case cmResize:
                 if (Flags & (wfMove | wfGrow)) {
-                    TRect limits = Owner != nullptr ? Owner->GetExtent() : GetBounds();
-                    TPoint min, max;
-                    SizeLimits(min, max);
-                    DragView(event, uint8_t(DragMode | (Flags & (wfMove | wfGrow))), limits, min, max);
+                    DragWindow(event, uint8_t(Flags & (wfMove | wfGrow)));
                     ClearEvent(event);
                 }
                 break;
@@ -89,6 +86,13 @@ void TWindow::HandleEvent(TEvent& event) {
         Select();
         ClearEvent(event);
     }
+}
+
+void TWindow::DragWindow(TEvent& event, uint8_t mode) {
+    const TRect limits = Owner != nullptr ? Owner->GetExtent() : GetBounds();
+    TPoint min, max;
+    SizeLimits(min, max);
+    DragView(event, uint8_t(DragMode | mode), limits, min, max);
 }
 
 void TWindow::SetState(uint16_t state, bool enable) {

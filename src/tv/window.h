@@ -24,6 +24,9 @@ public:
     virtual std::string GetTitle(int maxSize);
     const TPalette* GetPalette() const override;  // by Palette: blue, cyan or gray window colours
     void HandleEvent(TEvent& event) override;     // cmResize, cmClose, cmZoom, cmSelectWindowNum, Tab
+    // Moves (dmDragMove) and/or resizes (dmDragGrow) within the owner, by
+    // the mouse when event is a press, else by the keyboard.
+    void DragWindow(TEvent& event, uint8_t mode);
     virtual void InitFrame();                     // makes Frame (a TFrame)
     void SetState(uint16_t state, bool enable) override;
     void SizeLimits(TPoint& min, TPoint& max) override;  // at least 16 x 6
