@@ -14,7 +14,11 @@ LineCut CutLine(std::string_view text, int offset, bool wraps, int width) {
             break;
         }
     }
-    if (wraps && n >= width && offset + width < length) {
+    // A line is cut only when its text, less a closing CR, does not fit.
+    // Counting the CR would cut a line one short of the width behind the
+    // next break: the line would show its CR and swallow an empty line.
+    const int textLength = text[std::size_t(offset + n - 1)] == '\r' ? n - 1 : n;
+    if (wraps && textLength >= width && offset + width < length) {
         n = width;
         for (int p = offset + width; p > offset; --p) {
             if (IsBreakChar(text[std::size_t(p)])) {
@@ -23,7 +27,7 @@ LineCut CutLine(std::string_view text, int offset, bool wraps, int width) {
             }
         }
     }
-    int shown = text[std::size_t(offset + n - 1)] == '\r' ? n - 1 : n;
+    const int shown = text[std::size_t(offset + n - 1)] == '\r' ? n - 1 : n;
     return {n, std::min(shown, MaxLineLength)};
 }
 

@@ -34,6 +34,8 @@ const WrapCase Cases[] = {
     {"NonWrappingIgnoresWidth", "abc\rde", false, 2, {"abc", "de"}},
     {"RestOfExactlyWidthIsOneLine", "abcdefghij", true, 10, {"abcdefghij"}},
     {"WidthCharactersThenCrIsOneLine", "abcde\rfg", true, 5, {"abcde", "fg"}},
+    {"LineOneShortOfWidthKeepsTheEmptyLineBehindIt", "abcd\r\refg", true, 5, {"abcd", "", "efg"}},
+    {"LineOneShortOfWidthBeforeASpaceKeepsItsCr", "abcd\r efg", true, 5, {"abcd", " efg"}},
     {"WordLongerThanWidthIsCut", "abcdefghijkl mnop", true, 5, {"abcde", "fghij", "kl ", "mnop"}},
     {"SpaceRightBehindWidthStaysInLine", "abcde fgh", true, 5, {"abcde ", "fgh"}},
     {"FurtherSpacesStartTheNextLine", "ab   cd", true, 3, {"ab  ", " cd"}},
