@@ -1,5 +1,7 @@
 #include "tv/dialog.h"
 
+#include <algorithm>
+
 #include "tv/commands.h"
 
 namespace tv {
@@ -19,6 +21,16 @@ TDialog::TDialog(const TRect& bounds, std::string_view title) : TWindow(bounds, 
     GrowMode = 0;
     Flags = wfMove | wfClose;
     Palette = wpGrayWindow;
+}
+
+TRect TDialog::CalcBounds(const TRect& design, TPoint, TPoint ownerSize) {
+    auto place = [](int at, int length, int owner, bool centred) {
+        return centred ? (owner - length) / 2 : std::max(0, std::min(at, owner - length));
+    };
+    const TPoint size{design.B.X - design.A.X, design.B.Y - design.A.Y};
+    const TPoint at{place(design.A.X, size.X, ownerSize.X, (Options & ofCenterX) != 0),
+                    place(design.A.Y, size.Y, ownerSize.Y, (Options & ofCenterY) != 0)};
+    return TRect(at.X, at.Y, at.X + size.X, at.Y + size.Y);
 }
 
 const TPalette* TDialog::GetPalette() const {

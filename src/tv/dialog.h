@@ -1,5 +1,7 @@
 // A modal window with the gray dialog colours: Esc cancels, Enter presses
 // the default button, and cmOK, cmCancel, cmYes and cmNo end its modal run.
+// When the desktop changes size a dialog keeps its own size and stays in
+// sight: a centred one is centred again, any other is pulled back inside.
 #pragma once
 
 #include "tv/window.h"
@@ -12,6 +14,7 @@ class TDialog : public TWindow {
 public:
     TDialog(const TRect& bounds, std::string_view title);
 
+    TRect CalcBounds(const TRect& design, TPoint designSize, TPoint ownerSize) override;
     const TPalette* GetPalette() const override;  // 32 entries: gray, blue or cyan dialog colours
     void HandleEvent(TEvent& event) override;
     bool Valid(uint16_t command) override;  // cancelling is always allowed

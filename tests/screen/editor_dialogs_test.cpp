@@ -41,6 +41,16 @@ TEST_F(AppScreen, FindDialogFirstOpensEmptyWithBothBoxesClear) {
     Run();
 }
 
+TEST_F(AppScreen, FindDialogIsCentredAgainWhenTheScreenChangesSize) {
+    // 50 x 16: a desktop of 50 x 14, the 38 x 12 dialog at (6, 1) of it.
+    Start().key(kbShiftF4).key(kbF7).resize({50, 16}).key(kbNoKey).run([&] {
+        EXPECT_TRUE(Driver().rowText(2).starts_with("║     ╔═[■]══════════ Поиск ═")) << Driver().screenText();
+        EXPECT_NE(Driver().screenText().find("Отмена"), std::string::npos) << Driver().screenText();
+    });
+    Driver().key(kbEsc);
+    Run();
+}
+
 TEST_F(AppScreen, ReplaceDialogFirstOpensWithOnlyThePromptMarked) {
     Start().key(kbShiftF4).run([] { Post(cmReplace); }).key(kbNoKey).run([&] {
         ExpectGolden("editor_replace_dialog");

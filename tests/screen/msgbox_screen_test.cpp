@@ -69,5 +69,19 @@ TEST_F(MessageBoxScreen, ButtonsAnswerToTheirHotkeysAndTheFocusMoves) {
     }
 }
 
+TEST_F(MessageBoxScreen, AResizedScreenKeepsTheBoxInSight) {
+    // Shrunk below the box's place, the box moves back inside the desktop;
+    // grown again, it stays where it can be seen and still answers.
+    Start().resize({44, 12}).key(kbNoKey).run([&] {
+        EXPECT_TRUE(Driver().rowText(2).starts_with("████╔═[■]═══════════ Ошибка ═")) << Driver().screenText();
+        EXPECT_NE(Driver().screenText().find("Дальше"), std::string::npos) << Driver().screenText();
+    });
+    Driver().resize({80, 25}).key(kbNoKey).run([&] {
+        EXPECT_NE(Driver().screenText().find("Дальше"), std::string::npos) << Driver().screenText();
+    });
+    Driver().key(kbEnter);
+    EXPECT_EQ(Show("\x03Текст"_cp, {}, mfError | mfOKButton), cmOK);
+}
+
 }  // namespace
 }  // namespace screen_test
