@@ -153,15 +153,10 @@ void TButton::SetState(uint16_t state, bool enable) {
 }
 
 void TButton::Press() {
-    TEvent e;
-    if (Flags & bfBroadcast) {
+    if (Flags & bfBroadcast)
         Message(Owner, evBroadcast, Command, this);
-        return;
-    }
-    e.what = evCommand;
-    e.message.command = Command;
-    e.message.infoPtr = this;
-    PutEvent(e);
+    else
+        PutCommand(Command, this);
 }
 
 }  // namespace tv
