@@ -81,8 +81,6 @@ public:
     void Undo();  // restores the text, the cursor and the selection
     void SetUndoEnabled(bool on);
     bool UndoEnabled() const { return undoEnabled_; }
-    // The next edit starts an undo step of its own.
-    void BreakUndoGroup() { groupOpen_ = false; }
 
     // ---- searching ------------------------------------------------------------
     // The first match of `what` at or after `from`, with efCaseSensitive and
