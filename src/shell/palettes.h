@@ -8,8 +8,6 @@
 
 namespace shell {
 
-constexpr int AppPaletteSize = 135;
-
 // Indexed by apColor, apBlackWhite, apMonochrome. Writable: the colour
 // dialog edits the current one and a restored desktop overwrites it.
 std::array<tv::TPalette, 3>& AppPalettes();

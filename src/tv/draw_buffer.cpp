@@ -35,12 +35,6 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view cp866, uint16_t attrs) {
     return n;
 }
 
-int TDrawBuffer::MoveBuf(int indent, const Cell* cells, int count) {
-    int n = 0;
-    for (int i = indent; n < count && i >= 0 && i < MaxViewWidth; ++i, ++n) cells_[std::size_t(i)] = cells[n];
-    return n;
-}
-
 void TDrawBuffer::PutAttribute(int indent, uint8_t attr) {
     if (indent >= 0 && indent < MaxViewWidth) cells_[std::size_t(indent)].attr = attr;
 }

@@ -19,7 +19,6 @@ public:
     // Text with ~hotkey~ marks: attrs low byte for normal text, high byte for
     // the highlighted part; the marks themselves are not shown.
     int MoveCStr(int indent, std::string_view cp866, uint16_t attrs);
-    int MoveBuf(int indent, const Cell* cells, int count);
     void PutAttribute(int indent, uint8_t attr);
     void PutChar(int indent, uint8_t ch);
 

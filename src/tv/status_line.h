@@ -17,7 +17,6 @@ struct TStatusItem {
     uint16_t KeyCode = 0;
     uint16_t Command = 0;
 };
-using TStatusKey = TStatusItem;
 
 struct TStatusDef {
     uint16_t Min = 0, Max = 0;  // help contexts this definition serves

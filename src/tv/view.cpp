@@ -21,18 +21,6 @@ TRect TView::GetBounds() const { return TRect(Origin, Origin + Size); }
 
 TRect TView::GetExtent() const { return TRect(0, 0, Size.X, Size.Y); }
 
-TRect TView::GetClipRect() const {
-    TRect r = GetExtent();
-    TPoint offset;
-    for (const TView* cur = this; cur->Owner != nullptr; cur = cur->Owner) {
-        offset = offset + cur->Origin;
-        r.Move(cur->Origin.X, cur->Origin.Y);
-        r.Intersect(cur->Owner->GetExtent());
-    }
-    r.Move(-offset.X, -offset.Y);
-    return r;
-}
-
 namespace {
 
 int Range(int value, int min, int max) {

@@ -49,7 +49,6 @@ public:
     // ---- geometry --------------------------------------------------------
     TRect GetBounds() const;
     TRect GetExtent() const;    // (0,0)-(Size)
-    TRect GetClipRect() const;  // the part not clipped by the owners, local
     // Where the view goes when its owner is ownerSize, the view having been
     // `design` in an owner of designSize: the edges its GrowMode names keep
     // their distance from the owner's far side (or their proportion, with
@@ -107,7 +106,6 @@ public:
     virtual void PutEvent(TEvent& event);
     // Puts a command event (what the loop will take next) through PutEvent.
     void PutCommand(uint16_t command, void* infoPtr = nullptr);
-    bool EventAvail();
     void KeyEvent(TEvent& event);  // waits for a key
     bool MouseEvent(TEvent& event, uint16_t mask);  // waits for one of mask; false on release
     void ClearEvent(TEvent& event);  // what := evNothing, message.infoPtr := this

@@ -33,13 +33,6 @@ void TView::PutCommand(uint16_t command, void* infoPtr) {
     PutEvent(event);
 }
 
-bool TView::EventAvail() {
-    TEvent event;
-    GetEvent(event);
-    if (event.what != evNothing) PutEvent(event);
-    return event.what != evNothing;
-}
-
 void TView::KeyEvent(TEvent& event) {
     do GetEvent(event);
     while (event.what != evKeyDown);
