@@ -18,6 +18,9 @@ LineCut CutLine(std::string_view text, int offset, bool wraps, int width) {
     // Counting the CR would cut a line one short of the width behind the
     // next break: the line would show its CR and swallow an empty line.
     const int textLength = text[std::size_t(offset + n - 1)] == '\r' ? n - 1 : n;
+    // No line shows more than MaxLineLength characters, so a wider view
+    // still wraps within them rather than hiding the character behind them.
+    width = std::min(width, MaxLineLength);
     if (wraps && textLength >= width && offset + width < length) {
         n = width;
         for (int p = offset + width; p > offset; --p) {
@@ -26,6 +29,9 @@ LineCut CutLine(std::string_view text, int offset, bool wraps, int width) {
                 break;
             }
         }
+    } else if (textLength > MaxLineLength) {
+        // A run without a CR that the line can't show goes on in the next.
+        n = MaxLineLength;
     }
     const int shown = text[std::size_t(offset + n - 1)] == '\r' ? n - 1 : n;
     return {n, std::min(shown, MaxLineLength)};

@@ -20,8 +20,10 @@ struct LineCut {
 };
 
 // The line starting at offset (0 <= offset < text.size()) at the given width
-// (at least 1). Text beyond MaxLineLength characters belongs to the line but
-// is not part of its text.
+// (at least 1). A line's text never holds more than MaxLineLength characters:
+// a wrapping paragraph wraps within them at any width, and a longer run
+// without a CR goes on in the next line. Only the break character behind
+// MaxLineLength characters can belong to a line without showing.
 LineCut CutLine(std::string_view text, int offset, bool wraps, int width);
 
 // The next line of a paragraph; advances offset behind it. A width below 1

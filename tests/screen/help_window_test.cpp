@@ -119,6 +119,17 @@ TEST_F(HelpScreen, ZoomedOnAWideScreenTheTextCannotScrollSideways) {
     Run([](shell::MarvolinApp& app) { InsertWindowWithContext(app, 40); });
 }
 
+TEST_F(HelpScreen, ZoomedWiderThanALineTheTextWrapsAtAWordAndLosesNoCharacter) {
+    WriteStandardReference();
+    // 296 columns of text, more than a line's 255 characters: the 36 words
+    // that fit in 255 make the first line, the rest the second.
+    Start({300, 30}).key(kbF1).key(kbF5).run([&] {
+        EXPECT_EQ(Trimmed(Text(2, 1, 296)), Words(1, 36));
+        EXPECT_EQ(Trimmed(Text(2, 2, 296)), Words(37, 24));
+    });
+    Run([](shell::MarvolinApp& app) { InsertWindowWithContext(app, 40); });
+}
+
 TEST_F(HelpScreen, ShrinkingTheWindowRewrapsToTheNarrowerText) {
     WriteStandardReference();
     // The resize corner, dragged 10 columns left and 6 rows up.

@@ -45,8 +45,12 @@ const WrapCase Cases[] = {
     {"OnlyTheFinalCrIsDropped", "\r\rx", true, 5, {"", "", "x"}},
     {"WidthBelowOneCountsAsOne", "ab c", true, 0, {"a", "b ", "c"}},
     {"NegativeWidthCountsAsOne", "ab", true, -7, {"a", "b"}},
-    {"NonWrappingRunBeyond256IsCutAtTheWindow", Long300, false, 78,
-     {std::string(255, 'a'), std::string(44, 'a')}},
+    {"NonWrappingRunBeyond255GoesOnInTheNextLine", Long300, false, 78,
+     {std::string(255, 'a'), std::string(45, 'a')}},
+    {"WidthAbove255WrapsAtABreakWithin255", std::string(200, 'b') + " " + std::string(100, 'c'), true, 300,
+     {std::string(200, 'b') + " ", std::string(100, 'c')}},
+    {"WidthAbove255CutsAWordAt255", std::string(256, 'b') + " tail", true, 256,
+     {std::string(255, 'b'), "b tail"}},
 };
 
 class WrapLineCases : public ::testing::TestWithParam<WrapCase> {};
@@ -72,11 +76,11 @@ TEST(HelpTopicWrap, HelloWorldAgainConsumesSixSixFive) {
     EXPECT_EQ(consumed, (std::vector<int>{6, 6, 5}));
 }
 
-TEST(HelpTopicWrap, LineOfWidthAt256KeepsItsBreakButShowsAtMost255) {
-    // W = 256: the break at o + W gives a line of 257 bytes; its text is cut.
-    std::string text = std::string(256, 'b') + " tail";
-    help::LineCut cut = help::CutLine(text, 0, true, 256);
-    EXPECT_EQ(cut.Consumed, 257);
+TEST(HelpTopicWrap, BreakBehind255CharactersIsConsumedButNotShown) {
+    // At width 255 and more the line may end with the break at o + 255.
+    std::string text = std::string(255, 'b') + " tail";
+    help::LineCut cut = help::CutLine(text, 0, true, 300);
+    EXPECT_EQ(cut.Consumed, 256);
     EXPECT_EQ(cut.Length, help::MaxLineLength);
 }
 
