@@ -1,36 +1,23 @@
-// Reference files made in memory: a header, stored topics and the index, laid
-// out as the help compiler lays them out.
+// Reference files made in memory, laid out as the help compiler lays them out.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "help/help_file.h"
 #include "help/help_types.h"
+#include "help/reference_writer.h"
 #include "topic_fixtures.h"
 #include "tv/stream_memory.h"
 
 // Topics by context number; the index gets one spare slot.
 inline std::string BuildHelpFileBytes(const std::map<uint16_t, std::unique_ptr<help::HelpTopic>>& topics) {
-    help::RegisterHelpTypes();
+    std::vector<help::ReferenceEntry> entries;
+    for (const auto& [context, topic] : topics) entries.push_back({context, topic.get()});
     tv::TMemoryStream s;
-    s.WriteU32(help::HelpMagic);
-    s.WriteI32(0);
-    s.WriteI32(0);
-    help::HelpIndex index;
-    for (const auto& [context, topic] : topics) {
-        index.Add(context, s.GetPos());
-        s.Put(topic.get());
-    }
-    index.ContextNumbers.push_back(0);
-    index.TopicPositions.push_back(0);
-    int32_t indexAt = s.GetPos();
-    s.Put(&index);
-    int32_t size = s.GetSize();
-    s.Seek(4);
-    s.WriteI32(size - 8);
-    s.WriteI32(indexAt);
+    help::StoreReference(s, entries);
     return s.Bytes();
 }
 
