@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "help/help_file.h"
-#include "hlpc/help_file_writer.h"
+#include "help/reference_writer.h"
 #include "tv/stream_file.h"
 
 namespace {
@@ -53,18 +53,22 @@ std::unique_ptr<help::HelpTopic> LargestTopic(int refs) {
 // A reference file of 200 topics, the first one the largest topic, written
 // as the help compiler writes one.
 std::string MakeReferenceFile() {
-    std::vector<hlpc::CompiledTopic> topics(200);
+    std::vector<std::unique_ptr<help::HelpTopic>> topics;
+    std::vector<help::ReferenceEntry> entries;
     for (uint16_t c = 0; c < 200; ++c) {
-        topics[c].Number = c;
         if (c == 0) {
-            topics[c].Topic = LargestTopic(200);
+            topics.push_back(LargestTopic(200));
         } else {
-            topics[c].Topic = std::make_unique<help::HelpTopic>();
-            topics[c].Topic->AppendParagraph(std::make_unique<help::Paragraph>(true, Prose(1500, c)));
+            topics.push_back(std::make_unique<help::HelpTopic>());
+            topics.back()->AppendParagraph(std::make_unique<help::Paragraph>(true, Prose(1500, c)));
         }
+        entries.push_back({c, topics.back().get()});
     }
     std::string path = (std::filesystem::temp_directory_path() / "marvolin-bench.hlp").string();
-    if (std::string error; !hlpc::WriteHelpFile(path, topics, error)) throw std::runtime_error(error);
+    tv::TBufStream out(path, tv::stCreate);
+    help::StoreReference(out, entries);
+    out.Flush();
+    if (out.Status != tv::stOk) throw std::runtime_error("cannot write " + path);
     return path;
 }
 

@@ -12,7 +12,7 @@
 #include "help/help_file.h"
 #include "help/help_viewer.h"
 #include "help/help_window.h"
-#include "hlpc/help_file_writer.h"
+#include "help/reference_writer.h"
 #include "shell/marvolin_app.h"
 #include "text/cp866.h"
 #include "tv/stream_file.h"
@@ -68,13 +68,17 @@ std::unique_ptr<help::HelpTopic> OrdinaryTopic(unsigned seed) {
 // as many cross-references as the format allows; 2 to 199: ordinary topics.
 const std::string& ReferenceFile() {
     static const std::string path = [] {
-        std::vector<hlpc::CompiledTopic> topics(200);
+        std::vector<std::unique_ptr<help::HelpTopic>> topics;
+        std::vector<help::ReferenceEntry> entries;
         for (uint16_t c = 0; c < 200; ++c) {
-            topics[c].Number = c;
-            topics[c].Topic = c == 0 ? LargestTopic(200) : c == 1 ? LargestTopic(MaxCrossRefs) : OrdinaryTopic(c);
+            topics.push_back(c == 0 ? LargestTopic(200) : c == 1 ? LargestTopic(MaxCrossRefs) : OrdinaryTopic(c));
+            entries.push_back({c, topics.back().get()});
         }
         std::string p = (std::filesystem::temp_directory_path() / "marvolin-viewer-bench.hlp").string();
-        if (std::string error; !hlpc::WriteHelpFile(p, topics, error)) throw std::runtime_error(error);
+        tv::TBufStream out(p, tv::stCreate);
+        help::StoreReference(out, entries);
+        out.Flush();
+        if (out.Status != tv::stOk) throw std::runtime_error("cannot write " + p);
         return p;
     }();
     return path;
