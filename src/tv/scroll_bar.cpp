@@ -131,7 +131,7 @@ void TScrollBar::HandleEvent(TEvent& event) {
             break;
         }
         case evMouseWheel:
-            SetValue(Value + (event.mouse.wheel == mwUp ? -WheelLines : WheelLines) * ArStep);
+            SetValue(Value + WheelDelta(event.mouse.wheel) * ArStep);
             ClearEvent(event);
             break;
         case evKeyDown: {

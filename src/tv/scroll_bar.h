@@ -26,6 +26,8 @@ public:
     enum { sbLeftArrow, sbRightArrow, sbPageLeft, sbPageRight, sbUpArrow, sbDownArrow, sbPageUp, sbPageDown,
            sbIndicator };
     static constexpr int WheelLines = 3;
+    // The lines one notch of the wheel (mwUp or mwDown) scrolls: up is negative.
+    static constexpr int WheelDelta(uint8_t wheel) { return wheel == mwUp ? -WheelLines : WheelLines; }
 
 private:
     bool Vertical() const { return Size.X == 1; }

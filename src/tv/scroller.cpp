@@ -30,8 +30,7 @@ void TScroller::HandleEvent(TEvent& event) {
         (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar)) {
         ScrollDraw();
     } else if (event.what == evMouseWheel && VScrollBar != nullptr) {
-        VScrollBar->SetValue(VScrollBar->Value +
-                             (event.mouse.wheel == mwUp ? -TScrollBar::WheelLines : TScrollBar::WheelLines));
+        VScrollBar->SetValue(VScrollBar->Value + TScrollBar::WheelDelta(event.mouse.wheel));
         ClearEvent(event);
     }
 }
