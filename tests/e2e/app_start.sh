@@ -16,20 +16,11 @@ expect_line() {
     line "$n" | grep -qF -- "$text" || e2e_fail "$what: line $n lacks '$text'"
 }
 
-# Poll until line n shows text, or text has left the screen.
+# Poll until line n shows text.
 wait_line() {
     local n=$1 text=$2 tries=250
     while [ "$tries" -gt 0 ]; do
         line "$n" | grep -qF -- "$text" && return 0
-        sleep 0.02
-        tries=$((tries - 1))
-    done
-    return 1
-}
-wait_gone() {
-    local text=$1 tries=250
-    while [ "$tries" -gt 0 ]; do
-        e2e_screen | grep -qF -- "$text" || return 0
         sleep 0.02
         tries=$((tries - 1))
     done
@@ -68,7 +59,7 @@ expect_line 1 "Настройки" "menu bar after the resize"
 e2e_keys Right
 e2e_wait_for "Откат" || e2e_fail "Right in the open menu after the resize"
 e2e_keys Escape
-wait_gone "Откат" || e2e_fail "Esc did not close the menu"
+e2e_wait_gone "Откат" || e2e_fail "Esc did not close the menu"
 quit_and_check
 e2e_cleanup
 trap - EXIT

@@ -10,6 +10,7 @@
 #   e2e_screen / e2e_screen_colours   the pane as text / with SGR colours
 #   e2e_format '#{alternate_on}'      a tmux format of the pane (its terminal modes)
 #   e2e_wait_for TEXT [SECONDS]       poll until TEXT is on the screen
+#   e2e_wait_gone TEXT [SECONDS]      poll until TEXT is no longer on the screen
 #   e2e_wait_format FORMAT VALUE [SECONDS]   poll until the tmux format has VALUE
 #   e2e_wait_exit [SECONDS]           poll until the program ends; prints its status
 #   e2e_fail MESSAGE                  print the screen and fail
@@ -65,6 +66,17 @@ e2e_wait_for() {
     local tries=$((seconds * 50))
     while [ "$tries" -gt 0 ]; do
         if e2e_screen | grep -qF -- "$text"; then return 0; fi
+        sleep 0.02
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
+e2e_wait_gone() {
+    local text=$1 seconds=${2:-5}
+    local tries=$((seconds * 50))
+    while [ "$tries" -gt 0 ]; do
+        if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
         sleep 0.02
         tries=$((tries - 1))
     done
