@@ -45,21 +45,31 @@ int CellWidth(char c, int column) { return c == '\t' ? TEditor::TabSize - column
 
 }  // namespace
 
+// Both walk from tab to tab, so that a line of megabytes costs little.
 int TEditor::ColumnOf(std::size_t pos) const {
     int column = 0;
-    for (std::size_t p = Buffer.LineStart(Buffer.LineOf(pos)); p < pos; ++p) column += CellWidth(Buffer.At(p), column);
+    for (std::size_t p = Buffer.LineStart(Buffer.LineOf(pos)); p < pos;) {
+        const std::size_t tab = Buffer.FindChar('\t', p, pos);
+        column += int(tab - p);
+        if (tab == pos) break;
+        column += CellWidth('\t', column);
+        p = tab + 1;
+    }
     return column;
 }
 
 std::size_t TEditor::PosAtColumn(std::size_t line, int column) const {
-    std::size_t p = Buffer.LineStart(line);
     const std::size_t end = Buffer.LineEnd(line);
-    for (int c = 0; p < end; ++p) {
-        const int w = CellWidth(Buffer.At(p), c);
-        if (c + w > column) break;
-        c += w;
+    int c = 0;
+    for (std::size_t p = Buffer.LineStart(line); p < end;) {
+        const std::size_t tab = Buffer.FindChar('\t', p, end);
+        if (column < c + int(tab - p)) return p + std::size_t(column - c);
+        c += int(tab - p);
+        if (tab == end || c + CellWidth('\t', c) > column) return tab;
+        c += CellWidth('\t', c);
+        p = tab + 1;
     }
-    return p;
+    return end;
 }
 
 std::size_t TEditor::PosAtMouse(TPoint global) const {
@@ -80,7 +90,8 @@ void TEditor::DrawLine(std::size_t line, TDrawBuffer& b, uint8_t normal, uint8_t
     if (line >= Buffer.LineCount()) return;
     const std::size_t selStart = Buffer.SelStart(), selEnd = Buffer.SelEnd();
     const std::size_t end = Buffer.LineEnd(line);
-    for (std::size_t p = Buffer.LineStart(line), column = 0; p < end && int(column) < Delta.X + Size.X; ++p) {
+    const std::size_t first = PosAtColumn(line, Delta.X);  // what lies left of the view is skipped
+    for (std::size_t p = first, column = std::size_t(ColumnOf(first)); p < end && int(column) < Delta.X + Size.X; ++p) {
         const char c = Buffer.At(p);
         const int w = CellWidth(c, int(column));
         const uint8_t attr = p >= selStart && p < selEnd ? selected : normal;

@@ -64,6 +64,22 @@ std::string EditorBuffer::Text(std::size_t from, std::size_t to) const {
     return out;
 }
 
+std::size_t EditorBuffer::FindChar(char ch, std::size_t from, std::size_t to) const {
+    to = std::min(to, Length());
+    // The text before the gap, then the text after it.
+    if (from < to && from < gapStart_) {
+        const std::size_t end = std::min(to, gapStart_);
+        if (const void* hit = std::memchr(&data_[from], ch, end - from))
+            return std::size_t(static_cast<const char*>(hit) - data_.data());
+        from = end;
+    }
+    if (from < to) {
+        if (const void* hit = std::memchr(&data_[from + GapLength()], ch, to - from))
+            return std::size_t(static_cast<const char*>(hit) - data_.data()) - GapLength();
+    }
+    return to;
+}
+
 void EditorBuffer::MoveGap(std::size_t pos) {
     if (pos < gapStart_) {
         const std::size_t n = gapStart_ - pos;

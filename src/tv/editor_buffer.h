@@ -33,6 +33,8 @@ public:
     char At(std::size_t pos) const { return pos < gapStart_ ? data_[pos] : data_[pos + GapLength()]; }
     std::string Text(std::size_t from, std::size_t to) const;
     std::string Text() const { return Text(0, Length()); }
+    // The first `ch` in [from, to), or `to` when there is none; fast on long lines.
+    std::size_t FindChar(char ch, std::size_t from, std::size_t to) const;
 
     // ---- lines (counted from 0) -------------------------------------------
     std::size_t LineCount() const { return lineStarts_.size(); }

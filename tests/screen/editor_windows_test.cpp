@@ -189,14 +189,20 @@ TEST_F(AppScreen, QuittingWithAModifiedFileAsksWithItsName) {
 
 TEST_F(AppScreen, TabsShowAsSpacesAndLineEndsAreNotShown) {
     std::ofstream("tabs.txt", std::ios::binary) << "a\tb\r\n12345678\tc\r\n";
-    std::string first, second;
+    std::string first, second, scrolledFirst, scrolledSecond;
     Start().run([&] {
         first = Text(1, 2, 12);
         second = Text(1, 3, 12);
+        EditWindows()[0]->Editor->ScrollTo(10, 0);  // the view starts inside the second line's tab
+    }).key(kbNoKey).run([&] {
+        scrolledFirst = Text(1, 2, 12);
+        scrolledSecond = Text(1, 3, 12);
     });
     Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("tabs.txt", true); });
     EXPECT_EQ(first, "a       b   ");
     EXPECT_EQ(second, "12345678        c"s.substr(0, 12));
+    EXPECT_EQ(scrolledFirst, std::string(12, ' '));
+    EXPECT_EQ(scrolledSecond, "      c     ");
 }
 
 TEST_F(AppScreen, DraggingTheMouseSelectsAndADoubleClickSelectsAWord) {

@@ -30,6 +30,11 @@ void ExpectMatchesModel(const EditorBuffer& b, const std::string& model) {
         const auto it = std::upper_bound(starts.begin(), starts.end(), pos);
         ASSERT_EQ(b.LineOf(pos), std::size_t(it - starts.begin()) - 1) << "pos " << pos;
     }
+    // FindChar looks on both sides of the gap, wherever the gap is.
+    for (std::size_t from = 0; from <= model.size(); from += 37) {
+        const std::size_t to = std::min(model.size(), from + 100), at = model.find('\n', from);
+        ASSERT_EQ(b.FindChar('\n', from, to), std::min(at, to)) << "from " << from;
+    }
 }
 
 TEST(EditorBuffer, RandomEditsKeepTextAndLineIndexInStep) {
