@@ -76,9 +76,7 @@ wait_row_is "$contents" || e2e_fail "the second Alt-F1 did not come back to the 
 selected_starts_with "Знакомство" || e2e_fail "back on the contents, the followed reference is not selected"
 
 e2e_keys Escape
-tries=250
-while e2e_screen | grep -qF " Help " && [ "$tries" -gt 0 ]; do sleep 0.02; tries=$((tries - 1)); done
-e2e_screen | grep -qF " Help " && e2e_fail "Esc did not close help"
+e2e_wait_gone " Help " || e2e_fail "Esc did not close help"
 e2e_screen | sed -n 4,21p | grep -q '[╔║╚]' && e2e_fail "part of the help window is left on the screen"
 quit_and_check
 e2e_cleanup
