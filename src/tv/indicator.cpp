@@ -29,7 +29,10 @@ void TIndicator::Draw() {
     if (Modified) b.PutChar(0, ModifiedMark);
     const std::string line = std::to_string(Location.Y + 1), column = std::to_string(Location.X + 1);
     const std::string text = " " + line + ":" + column + " ";
-    b.MoveStr(std::max(0, ColonColumn - int(line.size()) - 1), text, color);
+    // The colon stays in its column while the numbers fit; longer ones move
+    // left so that both show whole, clear of the modified mark.
+    const int start = std::min(ColonColumn - int(line.size()) - 1, Size.X - int(text.size()));
+    b.MoveStr(std::max(Modified ? 1 : 0, start), text, color);
     WriteLine(0, 0, Size.X, 1, b);
 }
 

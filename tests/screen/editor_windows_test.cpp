@@ -12,6 +12,7 @@
 #include "tv/commands.h"
 #include "tv/desktop.h"
 #include "tv/edit_window.h"
+#include "tv/indicator.h"
 #include "tv/file_dialog.h"
 #include "tv/file_editor.h"
 #include "tv/input_line.h"
@@ -185,6 +186,29 @@ TEST_F(AppScreen, QuittingWithAModifiedFileAsksWithItsName) {
     EXPECT_NE(question.find("memo.txt был изменен. Сохранить?"), std::string::npos) << question;
     EXPECT_TRUE(quit);
     EXPECT_EQ(Read("memo.txt"), "text");
+}
+
+TEST_F(AppScreen, TheIndicatorShowsLineAndColumnWholeBesideTheMark) {
+    struct Case {
+        TPoint location;
+        bool modified;
+        std::string shown;  // screen columns 2 to 15 of the window's bottom row
+    };
+    const Case cases[] = {
+        {{0, 0}, false, "══════ 1:1 ═══"},
+        {{41, 1233}, true, "☼══ 1234:42 ══"},
+        {{9999999, 0}, true, "☼═ 1:10000000 "},
+        {{0, 12344}, false, "══ 12345:1 ═══"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        Start().key(kbShiftF4).run([&] { EditWindows()[0]->Editor->Indicator->SetValue(c.location, c.modified); })
+            .key(kbNoKey)
+            .run([&] { shown = Text(2, 23, 14); })
+            .key(kbAltX);
+        Run();
+        EXPECT_EQ(shown, c.shown) << c.location.X << ":" << c.location.Y;
+    }
 }
 
 TEST_F(AppScreen, TabsShowAsSpacesAndLineEndsAreNotShown) {
