@@ -42,8 +42,12 @@ HelpFile::~HelpFile() {
 std::unique_ptr<HelpTopic> HelpFile::ReadTopic(uint16_t context) {
     int32_t position = TopicIndex->TopicPosition(context);
     if (position > 0) {
-        FileStream->Seek(position);
-        if (std::unique_ptr<HelpTopic> topic = FileStream->GetAs<HelpTopic>()) return topic;
+        tv::TStream& s = *FileStream;
+        // Each topic is read afresh: one that was damaged must not leave the
+        // stream's error state to hide every sound topic read after it.
+        if (s.Status != tv::stInitError) s.Reset();
+        s.Seek(position);
+        if (std::unique_ptr<HelpTopic> topic = s.GetAs<HelpTopic>()) return topic;
     }
     return NoHelpTopic();
 }

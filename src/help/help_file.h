@@ -24,7 +24,8 @@ public:
     ~HelpFile() override;
 
     // Always a topic: the stored one, or the no-help topic when the context
-    // has none or its object can't be read.
+    // has none or its object can't be read. A topic that is cut short leaves
+    // the stream in its error state until the next topic is read.
     std::unique_ptr<HelpTopic> ReadTopic(uint16_t context);
     static std::unique_ptr<HelpTopic> NoHelpTopic();
 

@@ -95,6 +95,28 @@ TEST(DamagedHelpFile, RefCount13107InATwentyByteTopicFailsCleanly) {
     EXPECT_EQ(topic->CountCrossRefs(), 0);
 }
 
+TEST(DamagedHelpFile, ATopicCutShortDoesNotHideTheSoundOnes) {
+    // Topic 3 claims a paragraph longer than the file; topic 10 behind it is whole.
+    std::string body = Header(0);
+    tv::TMemoryStream t;
+    t.WriteU16(help::HelpTopicType);
+    t.WriteI16(1);
+    t.WriteU16(0xFFFF);
+    t.WriteU8(1);
+    const int32_t soundAt = int32_t(body.size() + t.Bytes().size());
+    help::RegisterHelpTypes();
+    t.Put(MakeTopic({{false, "Ten\r"}}).get());
+    body += t.Bytes();
+    std::string bytes = WithIndex(body, 2, 2, {3, 10}, {12, soundAt});
+
+    help::HelpFile f(std::make_unique<tv::TMemoryStream>(bytes));
+    ASSERT_EQ(f.FileStream->Status, tv::stOk);
+    EXPECT_EQ(f.ReadTopic(3)->CountLines(), 0);
+    auto sound = f.ReadTopic(10);
+    sound->SetWrapWidth(46);
+    EXPECT_EQ(sound->LineText(1), "Ten");
+}
+
 TEST(DamagedHelpFile, LyingCountsAndPositionsOutside) {
     struct Case {
         const char* Name;
