@@ -12,6 +12,7 @@
 #include "tv/program.h"
 #include "tv/system/file_names.h"
 #include "tv/system/paths.h"
+#include "tv/wildcard.h"
 
 namespace shell {
 
@@ -47,7 +48,7 @@ void OpenCommandLineFiles(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         std::string name = tv::FileNameToCp866(arg);
         if (!name.empty() && (name.back() == '/' || name.back() == '\\')) name += "*.*";
-        if (name.find_first_of("?*") != std::string::npos)
+        if (tv::IsWild(name))
             OpenChosenFile(name);
         else
             OpenEditorWindow(tv::FileNameToCp866(tv::ExpandPath(tv::Cp866ToFileName(name))), true);

@@ -137,7 +137,7 @@ void TEditor::HandleEvent(TEvent& event) {
     switch (event.what) {
         case evMouseDown: HandleMouse(event); break;
         case evMouseWheel:
-            ScrollTo(Delta.X, Delta.Y + (event.mouse.wheel == mwUp ? -TScrollBar::WheelLines : TScrollBar::WheelLines));
+            ScrollTo(Delta.X, Delta.Y + TScrollBar::WheelDelta(event.mouse.wheel));
             break;
         case evKeyDown:
             if (!HandleKey(event.keyDown)) return;
