@@ -23,14 +23,20 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string Cp866ToUtf8(std::string_view cp866) {
+    // Whole files go through here: the upper half's UTF-8 forms are made once.
+    static const auto upperHalf = [] {
+        std::array<std::string, 128> t;
+        for (int b = 0x80; b < 0x100; ++b) AppendUtf8(t[std::size_t(b - 0x80)], Cp866Glyphs[std::size_t(b)]);
+        return t;
+    }();
     std::string out;
-    out.reserve(cp866.size() * 2);
+    out.reserve(cp866.size() + cp866.size() / 2);
     for (char ch : cp866) {
         auto c = static_cast<uint8_t>(ch);
         if (c < 0x80)
             out += ch;
         else
-            AppendUtf8(out, Cp866Glyphs[c]);
+            out += upperHalf[c - 0x80];
     }
     return out;
 }

@@ -13,20 +13,12 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t LookupLimit = 0x2600;  // every glyph of 0x80-0xFF lies below
 
 // Code point -> CP866 byte of the upper half, or 0 where there is none.
+// Only the upper half: a glyph of a control byte (☺ for 0x01) read as that
+// byte would not be written back as the bytes it came from.
 const std::array<uint8_t, LookupLimit>& UpperHalfBytes() {
     static const auto table = [] {
         std::array<uint8_t, LookupLimit> t{};
         for (int b = 0x80; b < 0x100; ++b) t[text::Cp866Glyphs[std::size_t(b)]] = uint8_t(b);
-        return t;
-    }();
-    return table;
-}
-
-// The UTF-8 form of each byte of the upper half.
-const std::array<std::string, 128>& UpperHalfUtf8() {
-    static const auto table = [] {
-        std::array<std::string, 128> t;
-        for (int b = 0x80; b < 0x100; ++b) text::AppendUtf8(t[std::size_t(b - 0x80)], text::Cp866Glyphs[std::size_t(b)]);
         return t;
     }();
     return table;
@@ -69,17 +61,8 @@ DecodedTextFile DecodeTextFile(std::string_view bytes) {
 
 std::string EncodeTextFile(std::string_view cp866, TextFileFormat format) {
     if (format.encoding == TextEncoding::Cp866) return std::string(cp866);
-    const auto& utf8 = UpperHalfUtf8();
-    std::string out;
-    out.reserve(cp866.size() + cp866.size() / 2 + 3);
-    if (format.byteOrderMark) out += ByteOrderMark;
-    for (char c : cp866) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            out += c;
-        else
-            out += utf8[b - 0x80];
-    }
+    std::string out(format.byteOrderMark ? ByteOrderMark : std::string_view());
+    out += text::Cp866ToUtf8(cp866);
     return out;
 }
 
