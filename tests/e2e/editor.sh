@@ -20,12 +20,7 @@ e2e_type "Привет, "
 e2e_wait_for "Привет, FidoNet" || e2e_fail "the typed word is not shown"
 e2e_wait_for "☼" || e2e_fail "no modified mark after typing"
 e2e_keys F2
-tries=250
-while e2e_screen | grep -qF "☼"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "F2 did not save (the modified mark stayed)"
-    sleep 0.02
-done
+e2e_wait_gone "☼" || e2e_fail "F2 did not save (the modified mark stayed)"
 
 e2e_keys M-x
 status=$(e2e_wait_exit 5) || e2e_fail "did not end after Alt-X"

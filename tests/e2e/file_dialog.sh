@@ -48,12 +48,7 @@ e2e_type "от"
 wait_name "Отчёт.doc" || e2e_fail "typing Cyrillic small letters did not find Отчёт.doc"
 
 e2e_keys Escape
-tries=250
-while e2e_screen | grep -qF "Открыть файл"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "Esc did not close the dialog"
-    sleep 0.02
-done
+e2e_wait_gone "Открыть файл" || e2e_fail "Esc did not close the dialog"
 if e2e_screen | grep -qF "Отчёт.doc"; then e2e_fail "a window was opened after Cancel"; fi
 
 e2e_keys M-x
