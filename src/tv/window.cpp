@@ -1,6 +1,7 @@
 // TWindow: a framed group that moves, resizes, zooms and closes.
 #include "tv/window.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "tv/commands.h"
@@ -122,7 +123,14 @@ void TWindow::Zoom() {
         ZoomRect = GetBounds();
         Locate(TRect({0, 0}, max));
     } else {
-        Locate(ZoomRect);
+        // The owner may have shrunk while the window was zoomed: come back
+        // inside it rather than where it no longer fits.
+        TRect r = ZoomRect;
+        if (Owner != nullptr) {
+            r.Move(std::min(0, Owner->Size.X - r.B.X), std::min(0, Owner->Size.Y - r.B.Y));
+            r.Move(std::max(0, -r.A.X), std::max(0, -r.A.Y));
+        }
+        Locate(r);
     }
 }
 

@@ -104,6 +104,18 @@ TEST_F(WindowTest, ZoomTogglesBetweenTheDesktopAndTheEarlierBounds) {
     EXPECT_EQ(w->GetBounds(), TRect(5, 2, 35, 12));
 }
 
+TEST_F(WindowTest, UnzoomingAfterTheScreenShrankComesBackInsideTheDesktop) {
+    auto* w = Open(TRect(40, 10, 70, 20));
+    Command(cmZoom);
+    driver.resize({50, 15}).key('x');  // desktop 50 x 13
+    Run();
+    ASSERT_EQ(w->GetBounds(), TRect(0, 0, 50, 13));
+    Command(cmZoom, w);
+    driver.key('x');
+    Run();
+    EXPECT_EQ(w->GetBounds(), TRect(20, 3, 50, 13));
+}
+
 TEST_F(WindowTest, CloseRemovesAndFreesTheWindowUnlessItRefuses) {
     auto* w = Open(TRect(5, 2, 35, 12));
     w->mayClose = false;
