@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "scratch_directory.h"
 #include "stand_in_viewer.h"
 #include "tv/application.h"
 #include "tv/system/headless_driver.h"
@@ -19,25 +20,21 @@ namespace fs = std::filesystem;
 class Pictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               (std::string("marvolin-pictures-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
+        scratch_.emplace("marvolin-pictures");
+        dir_ = scratch_->Path();
         standIn_.emplace();
     }
     void TearDown() override {
         standIn_.reset();
-        fs::current_path(old_);
-        fs::remove_all(dir_);
+        scratch_.reset();
     }
     // What the interpreter and the viewer wrote down; empty when nothing ran.
     static std::string Interpreter() { return StandInViewer::Read("interpreter.log"); }
     static std::string Viewer() { return StandInViewer::Read("viewer.log"); }
 
     tv::HeadlessDriver driver_;
-    fs::path old_, dir_;
+    std::optional<test_support::ScratchDirectory> scratch_;
+    fs::path dir_;
     std::optional<StandInViewer> standIn_;
 };
 
