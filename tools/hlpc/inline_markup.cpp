@@ -40,7 +40,8 @@ bool NextChar(std::string_view utf8, std::size_t& i, const SourcePlace& place, D
     // Bytes below 0x20 and 0x7F are line controls or PC glyphs that the
     // reader would take as controls: not text.
     if (c < 0x20 || c == 0x7F) {
-        std::string shown = cp >= 0x20 ? "\"" + std::string(utf8.substr(start, i - start)) + "\" " : "";
+        std::string shown;
+        if (cp >= 0x20) shown.append("\"").append(utf8.substr(start, i - start)).append("\" ");
         diag.Error(place, "character " + shown + "(" + CodePointName(cp) +
                               ") is not available in code page 866" + Suggestion(cp));
         return false;
