@@ -1,18 +1,18 @@
 // The program's entry: open the terminal, run the application, give the
 // terminal back.
-#include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "shell/marvolin_app.h"
+#include "tv/system/os_process.h"
 #include "tv/system/terminal_driver.h"
 
 int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<tv::ScreenDriver> driver = tv::OpenTerminalDriver(error);
     if (!driver) {
-        std::fprintf(stderr, "marvolin: %s\n", error.c_str());
+        tv::PrintErrorLine("marvolin: " + error);
         return 1;
     }
     try {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         app.Run();
     } catch (const std::exception& e) {
         driver.reset();  // the terminal first, so that the message stays readable
-        std::fprintf(stderr, "marvolin: %s\n", e.what());
+        tv::PrintErrorLine(std::string("marvolin: ") + e.what());
         return 1;
     }
     return 0;

@@ -113,6 +113,12 @@ int RunCommandInterpreter(std::string_view tail) {
     return Spawn(InterpreterArguments(tail, interpreter, FindInCurrentDirectory));
 }
 
+void PrintErrorLine(std::string_view line) {
+    std::string text(line);
+    text += '\n';
+    (void)!write(STDERR_FILENO, text.data(), text.size());
+}
+
 int RunShell(std::string_view prompt) {
     (void)!write(STDOUT_FILENO, prompt.data(), prompt.size());
     const std::optional<std::string> shell = GetEnv("SHELL");

@@ -27,6 +27,10 @@ std::vector<std::string> InterpreterArguments(
 // that care.
 int RunCommandInterpreter(std::string_view tail);
 
+// One line on standard error (for the few messages that come before or
+// after the screen is ours).
+void PrintErrorLine(std::string_view line);
+
 // An interactive shell: SHELL, else /bin/sh, after printing the prompt on
 // the plain terminal.
 int RunShell(std::string_view prompt);
