@@ -1,14 +1,39 @@
-// The program's entry: open the terminal, run the application, give the
-// terminal back.
+// The program's entry: answer --help and --version without a terminal, or
+// open the terminal, run the application and give the terminal back.
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "shell/command_line.h"
 #include "shell/marvolin_app.h"
 #include "tv/system/os_process.h"
 #include "tv/system/terminal_driver.h"
 
+namespace {
+
+bool WantsRussian() {
+    auto env = [](const char* name) { return tv::GetEnv(name).value_or(std::string()); };
+    return shell::RussianMessages(env("LC_ALL"), env("LC_MESSAGES"), env("LANG"));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const shell::CommandLine line = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+    case shell::CommandLine::Action::Help:
+        tv::PrintOutput(shell::UsageText(WantsRussian()));
+        return 0;
+    case shell::CommandLine::Action::Version:
+        tv::PrintOutput(shell::VersionText());
+        return 0;
+    case shell::CommandLine::Action::Error:
+        tv::PrintError(shell::BadOptionText(line.badOption, WantsRussian()));
+        return 2;
+    case shell::CommandLine::Action::Run:
+        break;
+    }
+
     std::string error;
     std::unique_ptr<tv::ScreenDriver> driver = tv::OpenTerminalDriver(error);
     if (!driver) {
@@ -16,7 +41,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        shell::MarvolinApp app(*driver, std::vector<std::string>(argv + 1, argv + argc));
+        shell::MarvolinApp app(*driver, line.files);
         app.Run();
     } catch (const std::exception& e) {
         driver.reset();  // the terminal first, so that the message stays readable

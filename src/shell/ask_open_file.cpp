@@ -4,19 +4,31 @@
 #include "tv/commands.h"
 #include "tv/file_dialog.h"
 #include "tv/program.h"
+#include "tv/system/paths.h"
 #include "text/cp866.h"
 
 namespace shell {
 
 using namespace text::literals;
 
-std::optional<std::string> AskOpenFile(std::string_view pattern) {
-    std::string name = "*.*";
+namespace {
+
+// The name line's preset decides what the dialog lists first.
+std::optional<std::string> RunOpenFileDialog(std::string_view pattern, std::string name) {
     auto* dialog = new tv::TFileDialog(pattern, "Открыть файл"_cp, "~И~мя"_cp, tv::fdOpenButton | tv::fdHelpButton,
                                        OpenFileHistory);
     dialog->HelpCtx = hcOpenFileDialog;
     if (tv::TProgram::Application->ExecuteDialog(dialog, &name) == tv::cmCancel) return std::nullopt;
     return name;
+}
+
+}  // namespace
+
+std::optional<std::string> AskOpenFile(std::string_view pattern) { return RunOpenFileDialog(pattern, "*.*"); }
+
+std::optional<std::string> AskOpenFileIn(const std::string& directory) {
+    const std::string pattern = tv::JoinPath(directory, "*.*");
+    return RunOpenFileDialog(pattern, pattern);
 }
 
 }  // namespace shell

@@ -15,4 +15,7 @@ constexpr uint8_t OpenFileHistory = 100;
 // "*.*", which lists the whole current directory whatever the pattern was.
 std::optional<std::string> AskOpenFile(std::string_view pattern);
 
+// The same dialog listing a directory the user named (CP866, absolute).
+std::optional<std::string> AskOpenFileIn(const std::string& directory);
+
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "tv/edit_window.h"
 #include "tv/file_editor.h"
 #include "tv/program.h"
+#include "tv/system/dos_files.h"
 #include "tv/system/file_names.h"
 #include "tv/system/paths.h"
 #include "tv/wildcard.h"
@@ -45,13 +46,19 @@ void OpenChosenFile(std::string_view pattern) {
 }
 
 void OpenCommandLineFiles(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        std::string name = tv::FileNameToCp866(arg);
-        if (!name.empty() && (name.back() == '/' || name.back() == '\\')) name += "*.*";
-        if (tv::IsWild(name))
-            OpenChosenFile(name);
-        else
-            OpenEditorWindow(tv::FileNameToCp866(tv::ExpandPath(tv::Cp866ToFileName(name))), true);
+    for (std::string arg : args) {
+        if (!arg.empty() && arg.back() == '\\') arg.back() = '/';
+        const std::string path = tv::ExpandPath(arg);
+        if (!tv::IsWild(tv::FileNameToCp866(arg)) && tv::IsDirectory(path)) {
+            // A directory the user named is listed itself.
+            if (std::optional<std::string> name = AskOpenFileIn(tv::FileNameToCp866(path))) OpenEditorWindow(*name, true);
+        } else if (arg.ends_with('/')) {
+            OpenChosenFile(tv::FileNameToCp866(arg + "*.*"));
+        } else if (tv::IsWild(tv::FileNameToCp866(arg))) {
+            OpenChosenFile(tv::FileNameToCp866(arg));
+        } else {
+            OpenEditorWindow(tv::FileNameToCp866(path), true);
+        }
     }
 }
 

@@ -6,25 +6,25 @@
 #include "tv/system/paths.h"
 
 namespace shell {
-namespace {
-
-constexpr const char* HelpFileName = "MARVOLIN.HLP";
-
-}  // namespace
 
 // A candidate counts only when it is a file, not a directory.
-std::string FindHelpFileBeside(const std::string& programPath) {
-    std::string here = tv::ResolveDosName(HelpFileName);
+std::string FindProgramFile(std::string_view name, const std::string& programPath) {
+    std::string here = tv::ResolveDosName(std::string(name));
     if (tv::IsRegularFile(here)) return here;
     // The directory keeps its separator ("/" for the root); a program path
     // without one has no directory to look in.
     const std::string dir = tv::SplitPath(programPath).dir;
     if (dir.empty()) return {};
-    std::string beside = tv::ResolveDosName(tv::JoinPath(dir, HelpFileName));
-    return tv::IsRegularFile(beside) ? beside : std::string();
+    for (const std::string& place : {dir, tv::ExpandPath("../share/marvolin/", dir)}) {
+        std::string beside = tv::ResolveDosName(tv::JoinPath(place, name));
+        if (tv::IsRegularFile(beside)) return beside;
+    }
+    return {};
 }
 
-std::string FindHelpFile() { return FindHelpFileBeside(tv::ExecutablePath()); }
+std::string FindProgramFile(std::string_view name) { return FindProgramFile(name, tv::ExecutablePath()); }
+
+std::string FindHelpFile() { return FindProgramFile("MARVOLIN.HLP"); }
 
 bool FileExists(const std::string& name) { return tv::FileReadable(tv::Cp866ToFileName(name)); }
 

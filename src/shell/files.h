@@ -1,18 +1,23 @@
-// Where the program's files are: the reference file beside the program or
-// in the current directory, and whether a file can be read.
+// Where the program's files are (the reference, the picture viewer and its
+// pictures), and whether a file can be read.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace shell {
 
-// The reference file "MARVOLIN.HLP": the current directory's copy first,
-// then the one in the program's own directory; names match regardless of
-// case. Empty when neither exists. Looked up anew at every call. The path is
+// A file that ships with the program: the current directory's copy first,
+// then the one in the program's own directory, then the installed one in
+// "../share/marvolin/" beside that directory; names match regardless of
+// case. Empty when none exists. Looked up anew at every call. The path is
 // spelt as on disk, ready for a file stream; it is never cut.
+std::string FindProgramFile(std::string_view name, const std::string& programPath);
+// The same for the running program.
+std::string FindProgramFile(std::string_view name);
+
+// The reference file "MARVOLIN.HLP", found as above.
 std::string FindHelpFile();
-// The same search with the program's path given (for tests).
-std::string FindHelpFileBeside(const std::string& programPath);
 
 // True when the file (a CP866 name, matched regardless of case) can be
 // opened for reading.

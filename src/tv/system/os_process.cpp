@@ -113,11 +113,22 @@ int RunCommandInterpreter(std::string_view tail) {
     return Spawn(InterpreterArguments(tail, interpreter, FindInCurrentDirectory));
 }
 
-void PrintErrorLine(std::string_view line) {
-    std::string text(line);
-    text += '\n';
-    (void)!write(STDERR_FILENO, text.data(), text.size());
+namespace {
+
+void WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
 }
+
+}  // namespace
+
+void PrintErrorLine(std::string_view line) { PrintError(std::string(line) + '\n'); }
+void PrintOutput(std::string_view text) { WriteAll(STDOUT_FILENO, text); }
+void PrintError(std::string_view text) { WriteAll(STDERR_FILENO, text); }
 
 int RunShell(std::string_view prompt) {
     (void)!write(STDOUT_FILENO, prompt.data(), prompt.size());

@@ -30,6 +30,9 @@ int RunCommandInterpreter(std::string_view tail);
 // One line on standard error (for the few messages that come before or
 // after the screen is ours).
 void PrintErrorLine(std::string_view line);
+// Text as it stands on standard output or standard error (no line end added).
+void PrintOutput(std::string_view text);
+void PrintError(std::string_view text);
 
 // An interactive shell: SHELL, else /bin/sh, after printing the prompt on
 // the plain terminal.

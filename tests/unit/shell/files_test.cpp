@@ -24,6 +24,7 @@ protected:
     void TearDown() override { scratch_.reset(); }
     void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
     std::string Program() const { return (root_ / "bin" / "marvolin").string(); }
+    static std::string Find(const std::string& program) { return shell::FindProgramFile("MARVOLIN.HLP", program); }
 
     std::optional<test_support::ScratchDirectory> scratch_;
     fs::path root_;
@@ -32,28 +33,36 @@ protected:
 TEST_F(HelpFileSearch, TheCurrentDirectorysCopyComesFirst) {
     Touch(root_ / "cwd" / "MARVOLIN.HLP");
     Touch(root_ / "bin" / "MARVOLIN.HLP");
-    EXPECT_EQ(shell::FindHelpFileBeside(Program()), "MARVOLIN.HLP");
+    EXPECT_EQ(Find(Program()), "MARVOLIN.HLP");
 }
 
 TEST_F(HelpFileSearch, ThenTheProgramsDirectoryWithAnySpelling) {
     Touch(root_ / "bin" / "Marvolin.hlp");
-    EXPECT_EQ(shell::FindHelpFileBeside(Program()), (root_ / "bin" / "Marvolin.hlp").string());
+    EXPECT_EQ(Find(Program()), (root_ / "bin" / "Marvolin.hlp").string());
+}
+
+TEST_F(HelpFileSearch, ThenTheInstalledShareDirectory) {
+    fs::create_directories(root_ / "share" / "marvolin");
+    Touch(root_ / "share" / "marvolin" / "MARVOLIN.HLP");
+    EXPECT_EQ(Find(Program()), (root_ / "share" / "marvolin" / "MARVOLIN.HLP").string());
+    Touch(root_ / "bin" / "MARVOLIN.HLP");
+    EXPECT_EQ(Find(Program()), (root_ / "bin" / "MARVOLIN.HLP").string());
 }
 
 TEST_F(HelpFileSearch, LowerCaseNameInTheCurrentDirectoryIsFound) {
     Touch(root_ / "cwd" / "marvolin.hlp");
-    EXPECT_EQ(shell::FindHelpFileBeside(Program()), "marvolin.hlp");
+    EXPECT_EQ(Find(Program()), "marvolin.hlp");
 }
 
 TEST_F(HelpFileSearch, NeitherPlaceGivesAnEmptyPath) {
-    EXPECT_EQ(shell::FindHelpFileBeside(Program()), "");
-    EXPECT_EQ(shell::FindHelpFileBeside(""), "");
+    EXPECT_EQ(Find(Program()), "");
+    EXPECT_EQ(Find(""), "");
 }
 
 TEST_F(HelpFileSearch, ADirectoryOfThatNameDoesNotCount) {
     fs::create_directories(root_ / "cwd" / "MARVOLIN.HLP");
     Touch(root_ / "bin" / "MARVOLIN.HLP");
-    EXPECT_EQ(shell::FindHelpFileBeside(Program()), (root_ / "bin" / "MARVOLIN.HLP").string());
+    EXPECT_EQ(Find(Program()), (root_ / "bin" / "MARVOLIN.HLP").string());
 }
 
 TEST_F(HelpFileSearch, LongPathsAreNotCut) {
@@ -61,7 +70,7 @@ TEST_F(HelpFileSearch, LongPathsAreNotCut) {
     for (int i = 0; i < 6; ++i) deep /= std::string(20, char('a' + i));
     fs::create_directories(deep);
     Touch(deep / "MARVOLIN.HLP");
-    std::string found = shell::FindHelpFileBeside((deep / "marvolin").string());
+    std::string found = Find((deep / "marvolin").string());
     EXPECT_GT(found.size(), 79u);
     EXPECT_EQ(found, (deep / "MARVOLIN.HLP").string());
 }

@@ -1,0 +1,47 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = shell::CommandLine::Action;
+
+struct LineCase {
+    std::vector<std::string> args;
+    Action action;
+    std::vector<std::string> files;
+    std::string badOption;
+};
+
+TEST(CommandLine, OptionsAndFilesAsUsersMeanThem) {
+    const LineCase cases[] = {
+        {{}, Action::Run, {}, ""},
+        {{"a.txt", "b.txt"}, Action::Run, {"a.txt", "b.txt"}, ""},
+        {{"--help"}, Action::Help, {}, ""},
+        {{"-h"}, Action::Help, {}, ""},
+        {{"a.txt", "--version"}, Action::Version, {}, ""},
+        {{"-V", "--help"}, Action::Version, {}, ""},
+        {{"-x"}, Action::Error, {}, "-x"},
+        {{"--hepl"}, Action::Error, {}, "--hepl"},
+        {{"--", "-x", "--help"}, Action::Run, {"-x", "--help"}, ""},
+        {{"-"}, Action::Run, {"-"}, ""},
+        {{"a.txt", "--", "--"}, Action::Run, {"a.txt", "--"}, ""},
+    };
+    for (const LineCase& c : cases) {
+        const shell::CommandLine line = shell::ParseCommandLine(c.args);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.files, c.files);
+        EXPECT_EQ(line.badOption, c.badOption);
+    }
+}
+
+TEST(CommandLine, TheFirstLocaleVariableSetDecidesTheLanguage) {
+    EXPECT_TRUE(shell::RussianMessages("", "", "ru_RU.UTF-8"));
+    EXPECT_TRUE(shell::RussianMessages("", "ru_UA.KOI8-U", "en_US.UTF-8"));
+    EXPECT_FALSE(shell::RussianMessages("C", "ru_RU.UTF-8", "ru_RU.UTF-8"));
+    EXPECT_FALSE(shell::RussianMessages("", "", ""));
+    EXPECT_FALSE(shell::RussianMessages("", "", "en_GB.UTF-8"));
+}
+
+}  // namespace
