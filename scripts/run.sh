@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds the reader and starts it with build/dist/ as the current directory.
-# Arguments are passed on to the reader.
+# Arguments are passed on to the reader. The build shows its progress and its
+# errors; a build that is up to date costs next to nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" --runtime-only
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN_TESTS=OFF >/dev/null
-cmake --build "$root/build" -j "$(nproc)" >/dev/null
-cd "$root/build/dist"
+build="$root/build"
+if [ ! -f "$build/build.ninja" ]; then
+    echo "Configuring the build in $build ..." >&2
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)"
+cd "$build/dist"
 exec ./marvolin "$@"
