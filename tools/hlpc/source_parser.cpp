@@ -224,7 +224,7 @@ void Parser::FlushPre() {
             continue;
         }
         if (converted.Text.size() > std::size_t(limit))
-            diag_.Problem(!preWide_, At(l.Line), "line of " + std::to_string(converted.Text.size()) + " columns in " +
+            diag_.Error(At(l.Line), "line of " + std::to_string(converted.Text.size()) + " columns in " +
                                         (preWide_ ? "\"@pre wide\"; the zoomed window shows 78"
                                                   : "@pre; the normal window shows 46 (re-lay it, or mark "
                                                     "the block \"@pre wide\" if it can't be)"));

@@ -73,8 +73,9 @@ TEST(HlpcReferenceChecks, PreLinesAreMeasuredAsShownAgainstTheNormalWindow) {
     source += std::string(47, '=') + "\n@end\n";  // 9
     source += "@topic a-very-long-topic-name-here\n@title A\n{t|top}\n";
     CompileResult run = CompileSource(dir, source);
+    EXPECT_EQ(run.Status, 1);
     const std::string f = dir.File("src.txt");
-    EXPECT_TRUE(Has(run.Err, f + ":9: warning: line of 47 columns in @pre; the normal window shows 46")) << run.Err;
+    EXPECT_TRUE(Has(run.Err, f + ":9: line of 47 columns in @pre; the normal window shows 46")) << run.Err;
     for (const char* line : {":5:", ":6:", ":7:", ":8:"}) EXPECT_FALSE(Has(run.Err, f + line)) << line;
 }
 
