@@ -54,6 +54,7 @@ private:
     void FlushParagraph();
     void CheckBulletStart(const std::string& text, const SourcePlace& place);
     void FlushPre();
+    bool ProseBeforeMentions(std::string_view text) const;
 
     const std::string& file_;
     Diagnostics& diag_;
@@ -236,7 +237,16 @@ void Parser::FlushPre() {
         block.Text += '\r';
     }
     pre_.clear();
+    if (preWide_ && !ProseBeforeMentions("F5"))
+        diag_.Error(At(preLine_), "the text before a \"@pre wide\" block must say that F5 shows it whole");
     if (ok && !block.Text.empty()) topic_->Blocks.push_back(std::move(block));
+}
+
+// Whether the paragraph right before the current block holds the given text.
+bool Parser::ProseBeforeMentions(std::string_view text) const {
+    if (topic_->Blocks.empty()) return false;
+    const Block& last = topic_->Blocks.back();
+    return last.Kind != BlockKind::Pre && last.Text.find(text) != std::string::npos;
 }
 
 void Parser::End() {

@@ -81,8 +81,8 @@ TEST(HlpcReferenceChecks, PreLinesAreMeasuredAsShownAgainstTheNormalWindow) {
 
 TEST(HlpcReferenceChecks, WideBlocksMayUseTheZoomedWindow) {
     ScratchDir dir;
-    CompileResult run = CompileSource(dir, "@topic top 0\n@title T\n{t|top}\n@pre wide\n" + std::string(78, '=') +
-                                               "\n@end\n");
+    CompileResult run = CompileSource(dir, "@topic top 0\n@title T\n{t|top}\n\nF5 shows it whole:\n@pre wide\n" +
+                                               std::string(78, '=') + "\n@end\n");
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
 }
