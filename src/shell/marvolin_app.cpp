@@ -2,6 +2,7 @@
 
 #include "help/help_types.h"
 #include "help/help_viewer.h"
+#include "shell/about_box.h"
 #include "shell/ask_change_dir.h"
 #include "shell/commands.h"
 #include "shell/editor_request.h"
@@ -69,6 +70,7 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
     tv::TApplication::HandleEvent(event);
     if (event.what != tv::evCommand) return;
     switch (event.message.command) {
+        case cmAbout: ShowAboutBox(); break;
         case cmEmblem: ShowPicture("marvolin.emb"); break;
         case tv::cmNew: OpenEditorWindow({}, true); break;
         case tv::cmOpen: OpenChosenFile("*.*"); break;
