@@ -12,6 +12,7 @@
 #include "shell/messages.h"
 #include "shell/palettes.h"
 #include "shell/pictures.h"
+#include "shell/tool_windows.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
@@ -72,6 +73,7 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
     switch (event.message.command) {
         case cmAbout: ShowAboutBox(); break;
         case cmEmblem: ShowPicture("marvolin.emb"); break;
+        case cmCalendar: OpenCalendar(); break;
         case tv::cmNew: OpenEditorWindow({}, true); break;
         case tv::cmOpen: OpenChosenFile("*.*"); break;
         case tv::cmChangeDir: AskChangeDir(); break;

@@ -1,0 +1,15 @@
+#include "shell/tool_windows.h"
+
+#include "shell/commands.h"
+#include "tv/calendar.h"
+#include "tv/program.h"
+
+namespace shell {
+
+void OpenCalendar() {
+    auto* calendar = new tv::TCalendarWindow();
+    calendar->HelpCtx = hcCalendar;
+    tv::TProgram::Application->InsertWindow(calendar);
+}
+
+}  // namespace shell
