@@ -74,6 +74,7 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case cmAbout: ShowAboutBox(); break;
         case cmEmblem: ShowPicture("marvolin.emb"); break;
         case cmCalendar: OpenCalendar(); break;
+        case cmCalculator: OpenCalculator(); break;
         case tv::cmNew: OpenEditorWindow({}, true); break;
         case tv::cmOpen: OpenChosenFile("*.*"); break;
         case tv::cmChangeDir: AskChangeDir(); break;

@@ -1,6 +1,7 @@
 #include "shell/tool_windows.h"
 
 #include "shell/commands.h"
+#include "tv/calculator.h"
 #include "tv/calendar.h"
 #include "tv/program.h"
 
@@ -10,6 +11,12 @@ void OpenCalendar() {
     auto* calendar = new tv::TCalendarWindow();
     calendar->HelpCtx = hcCalendar;
     tv::TProgram::Application->InsertWindow(calendar);
+}
+
+void OpenCalculator() {
+    auto* calculator = new tv::TCalculator();
+    calculator->HelpCtx = hcCalculator;
+    tv::TProgram::Application->InsertWindow(calculator);
 }
 
 }  // namespace shell
