@@ -10,6 +10,7 @@
 #include "shell/files.h"
 #include "shell/help_request.h"
 #include "shell/messages.h"
+#include "shell/mouse_settings.h"
 #include "shell/palettes.h"
 #include "shell/pictures.h"
 #include "shell/tool_windows.h"
@@ -75,6 +76,7 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case cmEmblem: ShowPicture("marvolin.emb"); break;
         case cmCalendar: OpenCalendar(); break;
         case cmCalculator: OpenCalculator(); break;
+        case cmMouse: MouseSettings(); break;
         case tv::cmNew: OpenEditorWindow({}, true); break;
         case tv::cmOpen: OpenChosenFile("*.*"); break;
         case tv::cmChangeDir: AskChangeDir(); break;
