@@ -4,6 +4,7 @@
 #include "help/help_viewer.h"
 #include "shell/about_box.h"
 #include "shell/ask_change_dir.h"
+#include "shell/colour_settings.h"
 #include "shell/commands.h"
 #include "shell/editor_request.h"
 #include "shell/editor_windows.h"
@@ -77,6 +78,7 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case cmCalendar: OpenCalendar(); break;
         case cmCalculator: OpenCalculator(); break;
         case cmMouse: MouseSettings(); break;
+        case cmColors: ColourSettings(); break;
         case tv::cmNew: OpenEditorWindow({}, true); break;
         case tv::cmOpen: OpenChosenFile("*.*"); break;
         case tv::cmChangeDir: AskChangeDir(); break;
