@@ -1,7 +1,11 @@
 // The calendar window as the user sees it: the month on a fixed day, the
 // ways to step through the months, and the window's place and manners.
+#include <set>
+#include <typeinfo>
+
 #include "app_screen.h"
 #include "shell/commands.h"
+#include "tv/calculator.h"
 #include "tv/calendar.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
@@ -127,6 +131,29 @@ TEST_F(CalendarScreen, TheWindowMovesClosesAndKeepsItsPlaceWhenTheScreenChangesS
                   nullptr);
     });
     Run();
+}
+
+TEST_F(CalendarScreen, CalendarAndCalculatorTakeTurnsWithTheEditorAndKeepTheirSizeOnTileAndCascade) {
+    // A calendar, a calculator, an untitled editor: F6 and Shift-F6 visit all three.
+    Open({2024, 5, 17}).key(kbAltSpace).type("к").key(kbShiftF4);
+    std::set<std::string> visited, visitedBack;
+    auto current = [&] { return std::string(typeid(*App().DeskTop->Current).name()); };
+    for (int i = 0; i < 3; ++i) Driver().key(kbF6).run([&] { visited.insert(current()); });
+    for (int i = 0; i < 3; ++i) Driver().key(kbShiftF6).run([&] { visitedBack.insert(current()); });
+    // Tile and Cascade arrange the editor; the fixed-size windows stay as they are.
+    for (auto arrange : {&TApplication::Tile, &TApplication::Cascade})
+        Driver().run([&, arrange] { (App().*arrange)(); }).key(kbNoKey).run([&] {
+            App().DeskTop->ForEach([&](TView* v) {
+                if (dynamic_cast<TCalendarWindow*>(v)) {
+                    EXPECT_EQ(v->GetBounds(), TRect(1, 1, 23, 11));
+                } else if (dynamic_cast<TCalculator*>(v)) {
+                    EXPECT_EQ(v->GetBounds(), TRect(5, 3, 29, 18));
+                }
+            });
+        });
+    Run();
+    EXPECT_EQ(visited.size(), 3u);
+    EXPECT_EQ(visitedBack, visited);
 }
 
 }  // namespace
