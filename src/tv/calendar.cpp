@@ -20,7 +20,10 @@ constexpr std::string_view WeekDays = "Вс Пн Вт Ср Чт Пт Сб"_cp;
 constexpr uint8_t UpArrow = 30, DownArrow = 31;
 constexpr int NameWidth = 10, WeekRows = 6, DayWidth = 3;
 
-CalendarDate Today() { return TProgram::Application->Driver().today(); }
+// The driver's date, so that tests can fix the day.
+CalendarDate Today() {
+    return TProgram::Application != nullptr ? TProgram::Application->Driver().today() : LocalDate();
+}
 
 }  // namespace
 

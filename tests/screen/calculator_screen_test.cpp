@@ -127,5 +127,17 @@ TEST_F(CalculatorScreen, EscIsLeftToTheWindowAndTheCalculatorIsAnOrdinaryWindow)
     Run();
 }
 
+TEST_F(CalculatorScreen, TheFirstClickOnACalculatorBehindAnotherWindowPressesTheKey) {
+    // A calendar opened over it; "=" lies below the calendar.
+    Open().type("5+5").key(kbAltSpace).type("л").run([&] {
+        EXPECT_EQ(dynamic_cast<TCalculator*>(App().DeskTop->Current), nullptr);
+    });
+    Driver().mouseDown(KeyFace(18)).mouseUp(KeyFace(18)).run([&] {
+        EXPECT_NE(dynamic_cast<TCalculator*>(App().DeskTop->Current), nullptr);
+        EXPECT_EQ(Display(), "10");
+    });
+    Run();
+}
+
 }  // namespace
 }  // namespace screen_test
