@@ -1,5 +1,7 @@
 #include "tv/calc_display.h"
 
+#include <algorithm>
+
 #include "text/hotkey.h"
 #include "tv/button.h"
 
@@ -65,8 +67,7 @@ void TCalcDisplay::HandleEvent(TEvent& event) {
 
 void TCalcDisplay::Clear() {
     state_ = State::First;
-    number_ = "0";
-    negative_ = false;
+    ShowZero();
     operator_ = '=';
     operand_ = CalcDecimal{};
     DrawView();
@@ -89,7 +90,12 @@ void TCalcDisplay::Show(const std::optional<CalcDecimal>& value) {
 void TCalcDisplay::StartEntry() {
     if (state_ != State::First) return;
     state_ = State::Valid;
-    number_ = "0";
+    ShowZero();
+}
+
+// Assigned char by char: GCC 12 at -O3 warns falsely on a literal here.
+void TCalcDisplay::ShowZero() {
+    number_.assign(1, '0');
     negative_ = false;
 }
 
@@ -109,10 +115,7 @@ void TCalcDisplay::CalcKey(uint8_t key) {
     } else if (key == DeleteKey) {
         if (state_ != State::Valid) return;
         number_.pop_back();
-        if (number_.empty() || number_ == "-") {
-            number_ = "0";
-            negative_ = false;
-        }
+        if (number_.empty()) ShowZero();
     } else if (key == SignKey) {
         // A result stays a result: the next digit starts a new number.
         if (number_ != "0") negative_ = !negative_;

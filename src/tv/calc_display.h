@@ -40,6 +40,7 @@ private:
     CalcDecimal Value() const;
     void Show(const std::optional<CalcDecimal>& value);
     void StartEntry();
+    void ShowZero();
 
     State state_ = State::First;
     std::string number_ = "0";  // digits and point, no sign
