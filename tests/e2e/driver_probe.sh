@@ -66,7 +66,7 @@ e2e_wait_for "last: key 00A6 state 0000" || e2e_fail "typed ж"
 e2e_hex 1b 5b 3c 30 3b 31 30 3b 35 4d
 e2e_wait_for "last: mouse 0001 at 9,4 buttons 0001" || e2e_fail "SGR mouse press"
 e2e_paste "q"
-e2e_wait_for "last: key 1071 state 0000" || e2e_fail "pasted q"
+e2e_wait_for "last: paste 1 bytes: q" || e2e_fail "pasted q"
 # A lone Esc is decided by the driver's own short timeout.
 e2e_hex 1b
 e2e_wait_for "last: key 011B" 1 || e2e_fail "lone Esc"

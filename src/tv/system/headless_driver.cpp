@@ -27,6 +27,17 @@ HeadlessDriver& HeadlessDriver::type(std::string_view utf8) {
     return *this;
 }
 
+HeadlessDriver& HeadlessDriver::paste(std::string_view utf8) {
+    InputDecoder decoder;
+    std::vector<TEvent> events;
+    decoder.feed("\x1b[200~" + std::string(utf8) + "\x1b[201~", events);
+    if (events.empty()) return *this;  // nothing the terminal would deliver
+    Action a{Action::Paste};
+    a.text = std::string(events.front().paste.view());
+    script_.push_back(std::move(a));
+    return *this;
+}
+
 HeadlessDriver& HeadlessDriver::mouse(uint16_t what, TPoint where, uint8_t buttons, uint8_t wheel,
                                       uint16_t state) {
     TEvent ev;
@@ -128,6 +139,13 @@ PollResult HeadlessDriver::poll(TEvent& event, int timeoutMs) {
             case Action::Event:
                 event = a.event;
                 script_.pop_front();
+                return PollResult::Event;
+            case Action::Paste:
+                pasted_ = std::move(a.text);
+                script_.pop_front();
+                event = TEvent{};
+                event.what = evPaste;
+                event.paste = {pasted_.data(), pasted_.size()};
                 return PollResult::Event;
             case Action::Run: {
                 std::function<void()> callback = std::move(a.callback);

@@ -155,7 +155,10 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
 }
 
 TerminalDriver::TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode)
-    : curses_(std::move(curses)), mode_(mode), pairReady_(257, false) {
+    : curses_(std::move(curses)),
+      mode_(mode),
+      input_(curses_->inFd, curses_->wake[0], MonotonicMs),
+      pairReady_(257, false) {
     updateSize();
     wrefresh(stdscr);  // enters the alternate screen
     enterModes();
@@ -277,57 +280,22 @@ uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();
-    bool firstLook = true;
     for (;;) {
         if (resizedWhileAway_) {
             resizedWhileAway_ = false;
             return PollResult::Resized;
         }
-        if (pendingNext_ < pending_.size()) {
-            event = pending_[pendingNext_++];
-            if (pendingNext_ == pending_.size()) {
-                pending_.clear();
-                pendingNext_ = 0;
-            }
-            return PollResult::Event;
+        int left = -1;
+        if (timeoutMs >= 0) left = int(std::max<int64_t>(0, int64_t(timeoutMs) - int64_t(MonotonicMs() - start)));
+        switch (input_.poll(event, left)) {
+            case TerminalInput::Status::Event: return PollResult::Event;
+            case TerminalInput::Status::Timeout: return PollResult::Timeout;
+            case TerminalInput::Status::Wake: break;
         }
-        const uint64_t now = MonotonicMs();
-        if (decoder_.holding() && now >= lastByteMs_ + InputDecoder::EscapeTimeoutMs) {
-            decoder_.timeoutElapsed(pending_);
-            continue;
+        char drain[64];
+        while (read(curses_->wake[0], drain, sizeof drain) > 0) {
         }
-        // Input that is already there is read even when the time is up.
-        const bool lastLook = timeoutMs >= 0 && now - start >= uint64_t(timeoutMs);
-        if (lastLook && !firstLook) return PollResult::Timeout;
-        firstLook = false;
-        int wait = -1;
-        if (timeoutMs >= 0) wait = lastLook ? 0 : int(uint64_t(timeoutMs) - (now - start));
-        if (decoder_.holding()) {
-            const int escapeLeft = int(lastByteMs_ + InputDecoder::EscapeTimeoutMs - now);
-            wait = wait < 0 ? escapeLeft : std::min(wait, escapeLeft);
-        }
-        pollfd fds[2] = {{curses_->wake[0], POLLIN, 0}, {curses_->inFd, POLLIN, 0}};
-        const int ready = ::poll(fds, inputClosed_ ? 1 : 2, wait);
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            return PollResult::Timeout;
-        }
-        if (fds[0].revents & POLLIN) {
-            char drain[64];
-            while (read(curses_->wake[0], drain, sizeof drain) > 0) {
-            }
-            if (!suspended_ && updateSize()) return PollResult::Resized;
-        }
-        if (!inputClosed_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            char buf[4096];
-            const ssize_t n = read(curses_->inFd, buf, sizeof buf);
-            if (n > 0) {
-                lastByteMs_ = MonotonicMs();
-                decoder_.feed(std::string_view(buf, std::size_t(n)), pending_);
-            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                inputClosed_ = true;  // the terminal is gone; a hang-up signal follows
-            }
-        }
+        if (!suspended_ && updateSize()) return PollResult::Resized;
     }
 }
 
