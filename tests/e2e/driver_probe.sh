@@ -23,6 +23,10 @@ check_refusal "stdin not a terminal" $? "$scratch/err"
 script -qec "env TERM=nonexistent-term $(printf %q "$PROBE") 2>$scratch/err2" /dev/null >"$scratch/tty"
 check_refusal "unknown TERM" $? "$scratch/err2"
 [ ! -s "$scratch/tty" ] || { echo "FAIL: unknown TERM: wrote to the terminal:"; cat -v "$scratch/tty"; exit 1; }
+# A terminal that terminfo knows but that cannot move its cursor.
+script -qec "env TERM=dumb $(printf %q "$PROBE") 2>$scratch/err3" /dev/null >"$scratch/tty"
+check_refusal "TERM=dumb" $? "$scratch/err3"
+[ ! -s "$scratch/tty" ] || { echo "FAIL: TERM=dumb: wrote to the terminal:"; cat -v "$scratch/tty"; exit 1; }
 rm -rf "$scratch"
 
 e2e_start 80 25 "$PROBE"
@@ -108,6 +112,24 @@ end_probe_and_check() {
     echo "ok: terminal restored after $what"
     e2e_cleanup
 }
+# Inside GNU screen a lone Esc answers at once: the mouse stays off there,
+# since screen holds Esc while mouse reporting is on.
+if command -v screen >/dev/null; then
+    e2e_start 80 25 screen -c /dev/null -q "$PROBE"
+    e2e_wait_for "size 80x25" || e2e_fail "screen: probe did not start"
+    [ "$(e2e_format '#{mouse_any_flag}')" = 0 ] || e2e_fail "screen: mouse reporting is on"
+    e2e_hex 1b
+    e2e_wait_for "last: key 011B" 1 || e2e_fail "screen: lone Esc held"
+    e2e_keys F1
+    e2e_wait_for "last: key 3B00" || e2e_fail "screen: F1"
+    e2e_keys M-x
+    [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "screen: exit"
+    echo "ok: a lone Esc inside GNU screen"
+    e2e_cleanup
+else
+    echo "skipped: GNU screen is not installed"
+fi
+
 # Display modes and colour depths.
 check_mode() {
     local what=$1 expected=$2

@@ -27,12 +27,24 @@ namespace tv {
 
 namespace {
 
-// Mouse: clicks, drags and all motion, as SGR reports. Paste in brackets.
-// xterm: Alt sends ESC (saved first, restored on the way out).
-constexpr std::string_view EnterModes =
-    "\x1b[?1036s\x1b[?1036h\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h\x1b[?2004h";
-constexpr std::string_view LeaveModes =
-    "\x1b[?2004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
+// Paste in brackets. xterm: Alt sends ESC (saved first, restored on the way out).
+constexpr std::string_view EnterModes = "\x1b[?1036s\x1b[?1036h\x1b[?2004h";
+constexpr std::string_view LeaveModes = "\x1b[?2004l\x1b[?1036r";
+// Mouse: clicks, drags and all motion, as SGR reports.
+constexpr std::string_view EnterMouse = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view LeaveMouse = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+
+// GNU screen, while mouse reporting is on, holds a lone Esc until the next
+// key comes (it waits to see whether a mouse report begins) and has no
+// timeout for it; Esc then seems dead, and Esc followed by a letter arrives
+// as Alt with that letter. The keyboard matters more: inside screen the
+// mouse stays off. tmux does not hold Esc; the variables of both are passed
+// down to what runs inside, so with both set the terminal type tells: screen
+// names it "screen" or "screen.<outer terminal>".
+bool InsideGnuScreen(std::string_view term) {
+    const char* sty = std::getenv("STY");
+    return sty && *sty && (!std::getenv("TMUX") || term.starts_with("screen"));
+}
 
 int winchPipeWrite = -1;
 
@@ -77,6 +89,7 @@ struct TerminalDriver::Curses {
     int wake[2] = {-1, -1};
     struct sigaction oldWinch {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
+    std::string enterModes, leaveModes;
     std::string emergencyLeave;
 
     ~Curses() {
@@ -108,7 +121,14 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         error = std::string("unknown terminal type \"") + term + "\"";
         return nullptr;
     }
+    // A terminal that cannot move its cursor (dumb, a printing terminal)
+    // cannot show a screen.
+    const bool addressable = !Capability("cup").empty() && tigetflag(const_cast<char*>("hc")) <= 0;
     del_curterm(cur_term);
+    if (!addressable) {
+        error = std::string("terminal type \"") + term + "\" cannot show a full screen";
+        return nullptr;
+    }
 
     auto c = std::make_unique<TerminalDriver::Curses>();
     if (tcgetattr(c->inFd, &c->original) != 0 || pipe2(c->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -150,7 +170,12 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         if (c->colours == 16) use_default_colors();
     }
     const DisplayMode mode = DisplayModeFor(noColor, c->colours);
-    c->emergencyLeave = std::string(LeaveModes) + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
+    // The keypad transmit mode, as every curses program sets it: st, for one,
+    // sends its editing keys as terminfo names them only then.
+    const bool mouse = !InsideGnuScreen(term);
+    c->enterModes = std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") + Capability("smkx");
+    c->leaveModes = Capability("rmkx") + (mouse ? std::string(LeaveMouse) : "") + std::string(LeaveModes);
+    c->emergencyLeave = c->leaveModes + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
     return std::unique_ptr<ScreenDriver>(new TerminalDriver(std::move(c), mode));
 }
 
@@ -172,13 +197,13 @@ TerminalDriver::~TerminalDriver() {
 }
 
 void TerminalDriver::enterModes() {
-    WriteAll(curses_->outFd, EnterModes);
+    WriteAll(curses_->outFd, curses_->enterModes);
     terminal_guard::Arm(curses_->outFd, curses_->original, curses_->emergencyLeave);
 }
 
 void TerminalDriver::leaveModes() {
     terminal_guard::Disarm();
-    WriteAll(curses_->outFd, LeaveModes);
+    WriteAll(curses_->outFd, curses_->leaveModes);
 }
 
 bool TerminalDriver::updateSize() {
