@@ -27,7 +27,8 @@ public:
     // ---- the script, consumed by poll() in order ----
     HeadlessDriver& key(uint16_t keyCode, uint16_t controlKeyState = 0);
     // Text as a terminal would send it: every character becomes the key event
-    // the terminal driver would make of it (Cyrillic -> CP866, "\r" -> Enter).
+    // the terminal driver would make of it (Cyrillic -> CP866, "\r" -> Enter),
+    // a bracketed paste in it one paste event.
     HeadlessDriver& type(std::string_view utf8);
     // A bracketed paste of the text, delivered as the terminal driver delivers
     // one: a single evPaste event with the text made what a paste carries.
