@@ -71,6 +71,16 @@ e2e_hex 1b 5b 3c 30 3b 31 30 3b 35 4d
 e2e_wait_for "last: mouse 0001 at 9,4 buttons 0001" || e2e_fail "SGR mouse press"
 e2e_paste "q"
 e2e_wait_for "last: paste 1 bytes: q" || e2e_fail "pasted q"
+# 48 KB of Cyrillic lines: many reads, letters cut between them, one event
+# with every byte (tmux sends each line end as CR, which becomes "\n").
+big=$E2E_DIR/paste.txt
+for i in $(seq 1 1000); do printf 'Строка номер %04d: съешь ещё\n' "$i"; done >"$big"
+tmux -S "$E2E_SOCK" load-buffer "$big"
+tmux -S "$E2E_SOCK" paste-buffer -p -t "$E2E_TARGET"
+e2e_wait_for "last: paste $(wc -c <"$big") bytes: Строка номер 0001" ||
+    e2e_fail "a 48 KB paste: $(e2e_screen | grep last:)"
+e2e_keys F1
+e2e_wait_for "last: key 3B00" || e2e_fail "a key after the paste"
 # A lone Esc is decided by the driver's own short timeout.
 e2e_hex 1b
 e2e_wait_for "last: key 011B" 1 || e2e_fail "lone Esc"
