@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -170,9 +169,9 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         if (c->colours == 16) use_default_colors();
     }
     const DisplayMode mode = DisplayModeFor(noColor, c->colours);
+    const bool mouse = !InsideGnuScreen(term);
     // The keypad transmit mode, as every curses program sets it: st, for one,
     // sends its editing keys as terminfo names them only then.
-    const bool mouse = !InsideGnuScreen(term);
     c->enterModes = std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") + Capability("smkx");
     c->leaveModes = Capability("rmkx") + (mouse ? std::string(LeaveMouse) : "") + std::string(LeaveModes);
     c->emergencyLeave = c->leaveModes + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
