@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "app_screen.h"
 #include "shell/commands.h"
 #include "shell/editor_windows.h"
@@ -292,7 +294,7 @@ TEST_F(CommandLineScreen, NamedFilesOpenDirectlyInTheirOrder) {
 TEST_F(CommandLineScreen, DirectoriesAndPatternsRunTheOpenFileDialog) {
     fs::create_directory("texts");
     std::ofstream("texts/inside.txt") << "x";
-    for (const std::string arg : {"texts/", "*.txt"}) {
+    for (const std::string arg : {"texts/", "texts", "*.txt"}) {
         std::string title;
         Start().run([&] {
             if (auto* d = dynamic_cast<TFileDialog*>(TProgram::DeskTop->Current)) title = d->Title;
@@ -305,8 +307,18 @@ TEST_F(CommandLineScreen, DirectoriesAndPatternsRunTheOpenFileDialog) {
     }
 }
 
+TEST_F(CommandLineScreen, ADirectoryIsListedInTheDialog) {
+    fs::create_directory("texts");
+    std::ofstream("texts/inside.txt") << "x";
+    std::string listed;
+    Start().run([&] { listed = Driver().screenText(); });
+    Driver().key(kbEsc);
+    RunWith({"texts"});
+    EXPECT_NE(listed.find("inside.txt"), std::string::npos) << listed;
+}
+
 TEST_F(CommandLineScreen, UnreadableFileIsReportedAndTheNextOneStillOpens) {
-    fs::create_directory("adir");
+    ASSERT_EQ(mkfifo("afifo", 0600), 0);
     std::ofstream("ok.txt") << "fine";
     std::string message;
     Start().run([&] { message = Driver().screenText(); }).type(" ");
@@ -315,7 +327,7 @@ TEST_F(CommandLineScreen, UnreadableFileIsReportedAndTheNextOneStillOpens) {
         ASSERT_EQ(windows.size(), 2u);
         EXPECT_EQ(windows[0]->Editor->Buffer.Text(), "fine");
     });
-    RunWith({"adir", "ok.txt"});
+    RunWith({"afifo", "ok.txt"});
     EXPECT_NE(message.find("Ошибка чтения файла"), std::string::npos) << message;
 }
 
