@@ -1,12 +1,12 @@
-// The real screen: a terminal through ncursesw. Input is read as raw bytes
-// and decoded by InputDecoder; output is cells turned into UTF-8 glyphs.
+// The real screen: a terminal described by terminfo. Input is read as raw
+// bytes and decoded by InputDecoder; output is what ScreenWriter makes of
+// each frame, written at once.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tv/system/attribute_style.h"
 #include "tv/system/driver.h"
 #include "tv/system/input_decoder.h"
 
@@ -34,25 +34,18 @@ public:
 
 private:
     friend std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error);
-    struct Curses;  // the ncurses screen and what belongs to it
+    struct Terminal;  // its settings, capabilities and writer
 
-    TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode);
+    TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode mode);
     void enterModes();
     void leaveModes();
     bool updateSize();  // true when the size changed
-    void applyCursor();
-    void drawCell(int x, int y, const ShownCell& shown);
-    int pairFor(int fg, int bg);
+    void flushFrame();  // writes what the terminal lacks of frame_ and the cursor
 
-    std::unique_ptr<Curses> curses_;
+    std::unique_ptr<Terminal> terminal_;
     DisplayMode mode_;
     TPoint size_;
-    std::vector<Cell> shown_;  // what the terminal shows; empty: unknown
-    struct ChangedCell {
-        int x, y;
-        ShownCell shown;
-    };
-    std::vector<ChangedCell> changed_;  // kept between frames for its storage
+    std::vector<Cell> frame_;  // the last frame presented
     TPoint cursor_;
     CursorShape cursorShape_ = CursorShape::Hidden;
     InputDecoder decoder_;
@@ -62,7 +55,6 @@ private:
     bool inputClosed_ = false;
     bool suspended_ = false;
     bool resizedWhileAway_ = false;
-    std::vector<bool> pairReady_;
 };
 
 }  // namespace tv
