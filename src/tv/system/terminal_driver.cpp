@@ -159,7 +159,10 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     caps.colours = c->colours;
     caps.eraseLine = !Capability("el").empty();
     caps.bce = Flag("bce");
-    caps.repeat = !Capability("rep").empty();
+    // tmux and screen are often run with the outer terminal's TERM, whose
+    // REP they do not carry out.
+    const bool multiplexer = std::getenv("TMUX") || std::getenv("STY");
+    caps.repeat = !Capability("rep").empty() && !multiplexer;
     caps.autoWrap = Flag("am") && Flag("xenl");
     // Synchronized updates where terminfo says the terminal has them.
     caps.synchronized = !Capability("Sync").empty();
