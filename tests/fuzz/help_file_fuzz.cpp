@@ -20,12 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::unique_ptr<help::HelpTopic> topic = file.ReadTopic(context);
         for (int16_t width : {1, 13, 46, 78, 300}) {
             topic->SetWrapWidth(width);
-            int16_t lines = topic->CountLines();
-            for (int16_t n = 1; n <= lines; ++n) {
-                if (topic->LineText(n).size() > 255) __builtin_trap();
+            // int counters: an int16_t one would wrap at a count of 32767.
+            const int lines = topic->CountLines();
+            for (int n = 1; n <= lines; ++n) {
+                if (topic->LineText(int16_t(n)).size() > 255) __builtin_trap();
             }
-            for (int16_t i = 1; i <= topic->CountCrossRefs(); ++i) {
-                help::CrossRefPlace place = topic->LocateCrossRef(i);
+            const int refs = topic->CountCrossRefs();
+            for (int i = 1; i <= refs; ++i) {
+                help::CrossRefPlace place = topic->LocateCrossRef(int16_t(i));
                 if (place.Line < 0 || place.Line > lines) __builtin_trap();
             }
         }

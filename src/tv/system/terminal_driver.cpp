@@ -20,6 +20,7 @@
 
 #include "text/cp866.h"
 #include "tv/system/attribute_style.h"
+#include "tv/system/os_memory.h"
 #include "tv/system/os_time.h"
 #include "tv/system/terminal_guard.h"
 
@@ -274,6 +275,8 @@ void TerminalDriver::setCursor(TPoint where, CursorShape shape) {
 }
 
 uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
+TimeOfDay TerminalDriver::timeOfDay() const { return LocalTimeOfDay(); }
+uint64_t TerminalDriver::freeHeapBytes() const { return FreeHeapBytes(); }
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();

@@ -29,6 +29,8 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override;
+    TimeOfDay timeOfDay() const override;
+    uint64_t freeHeapBytes() const override;
     void suspend() override;
     void resume() override;
 
