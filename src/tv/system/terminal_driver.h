@@ -42,6 +42,7 @@ private:
     void enterModes();
     void leaveModes();
     bool updateSize();  // true when the size changed
+    void stopForJobControl();  // as SIGTSTP asked: terminal given back, stopped, taken again
     void applyCursor();
     void drawCell(int x, int y, const ShownCell& shown);
     int pairFor(int fg, int bg);
@@ -61,7 +62,6 @@ private:
     std::vector<TEvent> pending_;
     std::size_t pendingNext_ = 0;
     uint64_t lastByteMs_ = 0;
-    bool inputClosed_ = false;
     bool suspended_ = false;
     bool resizedWhileAway_ = false;
     std::vector<bool> pairReady_;
