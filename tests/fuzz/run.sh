@@ -9,6 +9,7 @@ seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-fuzz
+jobs=$(nproc); [ "$jobs" -gt 4 ] && jobs=4
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ \
@@ -16,7 +17,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DMARVOLIN_FUZZ=ON -DMARVOLIN_TESTS=ON >/dev/null
 mkdir -p "$build/fuzz-artifacts"
-ninja -C "$build" -j4 hlpc reference >"$build/fuzz-build.log" 2>&1 || { cat "$build/fuzz-build.log"; exit 1; }
+ninja -C "$build" -j "$jobs" hlpc reference >"$build/fuzz-build.log" 2>&1 || { cat "$build/fuzz-build.log"; exit 1; }
 
 # fuzz NAME LONGEST_INPUT [SEED_FILE...]
 fuzz() {
@@ -24,7 +25,7 @@ fuzz() {
     shift 2
     local bin=$build/tests/fuzz/${name}_fuzz corpus=$build/fuzz-corpus/$name
     local log=$build/fuzz-$name.log kept=() seeds=()
-    ninja -C "$build" -j4 "tests/fuzz/${name}_fuzz" >"$log" 2>&1 || { cat "$log"; return 1; }
+    ninja -C "$build" -j "$jobs" "tests/fuzz/${name}_fuzz" >"$log" 2>&1 || { cat "$log"; return 1; }
     mkdir -p "$corpus"
     [ $# -gt 0 ] && cp "$@" "$corpus/"
     [ -d "$here/regressions/$name" ] && kept=("$here/regressions/$name"/*)
