@@ -43,6 +43,11 @@ public:
 
     tv::TClockView* ClockGadget = nullptr;
     tv::THeapView* HeapGadget = nullptr;
+
+protected:
+    // Mouse presses other than the plain left button reach no view, not
+    // even the status line.
+    void ScreenEvent(tv::TEvent& event) override;
 };
 
 }  // namespace shell

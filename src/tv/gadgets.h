@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "tv/system/os_memory.h"
 #include "tv/system/os_time.h"
 #include "tv/view.h"
 
@@ -16,7 +15,7 @@ namespace tv {
 class TClockView : public TView {
 public:
     using TimeSource = std::function<TimeOfDay()>;
-    explicit TClockView(const TRect& bounds, TimeSource source = LocalTimeOfDay);
+    explicit TClockView(const TRect& bounds, TimeSource source);
 
     void Draw() override;
     void Update();  // from the program's idle turn
@@ -31,7 +30,7 @@ private:
 class THeapView : public TView {
 public:
     using BytesSource = std::function<uint64_t()>;
-    explicit THeapView(const TRect& bounds, BytesSource source = FreeHeapBytes);
+    explicit THeapView(const TRect& bounds, BytesSource source);
 
     void Draw() override;
     void Update();

@@ -93,6 +93,7 @@ void TProgram::GetEvent(TEvent& event) {
             RedrawScreen();
         }
     }
+    ScreenEvent(event);
     if (StatusLine != nullptr) {
         if ((event.what & evKeyDown) ||
             ((event.what & evMouseDown) &&

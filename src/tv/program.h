@@ -66,6 +66,11 @@ public:
     static TMenuBar* MenuBar;
     static int AppPalette;  // apColor, apBlackWhite or apMonochrome
 
+protected:
+    // Sees each event as it is taken, before the status line does; may clear
+    // it so that nothing sees it.
+    virtual void ScreenEvent(TEvent&) {}
+
 private:
     void ApplyScreenSize();
 

@@ -33,7 +33,7 @@ void TView::WriteBuf(int x, int y, int w, int h, const Cell* cells) {
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& b) {
     if (TPainter* p = TPainter::Active())
-        p->Write(*this, x, y, std::min(w, MaxViewWidth), h, b.Data(), 0);
+        p->Write(*this, x, y, w, h, b.Data(w), 0);
     else
         InvalidateScreen();
 }

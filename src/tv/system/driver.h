@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "tv/system/os_time.h"
 #include "tv/system/types.h"
 
 namespace tv {
@@ -32,6 +33,11 @@ public:
     // Monotonic milliseconds; the headless driver's clock moves only when the
     // test moves it.
     virtual uint64_t nowMs() const = 0;
+
+    // What the clock and heap gadgets show: the local time of day and the
+    // allocator's free heap bytes (headless: figures the test sets).
+    virtual TimeOfDay timeOfDay() const = 0;
+    virtual uint64_t freeHeapBytes() const = 0;
 
     // Give the terminal back (leave full-screen mode, mouse reporting off)
     // while a child program runs, and take it again afterwards; the caller

@@ -115,6 +115,13 @@ void HeadlessDriver::present(const Cell* cells, int width, int height) {
     totalChanged_ += lastChanged_;
 }
 
+TimeOfDay HeadlessDriver::timeOfDay() const {
+    constexpr uint64_t SecondsPerDay = 24 * 60 * 60;
+    const uint64_t start = uint64_t(dayStart_.hour) * 3600 + uint64_t(dayStart_.minute) * 60 + uint64_t(dayStart_.second);
+    const uint64_t t = (start + clock_ / 1000) % SecondsPerDay;
+    return {int(t / 3600), int(t / 60 % 60), int(t % 60)};
+}
+
 void HeadlessDriver::setCursor(TPoint where, CursorShape shape) {
     cursor_ = where;
     cursorShape_ = shape;

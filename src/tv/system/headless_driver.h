@@ -41,6 +41,10 @@ public:
     std::size_t actionsLeft() const { return script_.size(); }
 
     void setDisplayMode(DisplayMode mode) { mode_ = mode; }
+    // The gadgets' figures: the time of day when the clock stood at 0 (it
+    // moves on with advance()) and the free heap bytes.
+    void setTimeOfDay(TimeOfDay atStart) { dayStart_ = atStart; }
+    void setFreeHeapBytes(uint64_t bytes) { freeHeap_ = bytes; }
 
     // ---- what is on the screen ----
     Cell cell(int x, int y) const;
@@ -65,6 +69,8 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override { return clock_; }
+    TimeOfDay timeOfDay() const override;
+    uint64_t freeHeapBytes() const override { return freeHeap_; }
     void suspend() override { ++suspends_; }
     void resume() override { ++resumes_; }
 
@@ -83,6 +89,8 @@ private:
     std::vector<Cell> screen_;
     std::deque<Action> script_;
     uint64_t clock_ = 0;
+    TimeOfDay dayStart_{12, 0, 0};
+    uint64_t freeHeap_ = 400000;
     TPoint cursor_{};
     CursorShape cursorShape_ = CursorShape::Hidden;
     int presents_ = 0;

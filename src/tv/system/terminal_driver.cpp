@@ -19,6 +19,7 @@
 #include <term.h>
 
 #include "tv/system/attribute_style.h"
+#include "tv/system/os_memory.h"
 #include "tv/system/os_time.h"
 #include "tv/system/screen_writer.h"
 #include "tv/system/terminal_charset.h"
@@ -35,16 +36,21 @@ constexpr std::string_view EnterModes =
 constexpr std::string_view LeaveModes =
     "\x1b[?2004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
 
-int winchPipeWrite = -1;
+// The signal handlers only wake poll(), which does the work: one byte for
+// a size change, another for a stop asked for by job control.
+int wakePipeWrite = -1;
+constexpr char WakeResize = 1, WakeStop = 2;
 
-void OnWindowChange(int) {
+void Wake(char byte) {
     const int saved = errno;
-    const char byte = 1;
-    if (write(winchPipeWrite, &byte, 1) < 0) {
+    if (write(wakePipeWrite, &byte, 1) < 0) {
         // full pipe: a wake-up is already waiting
     }
     errno = saved;
 }
+
+void OnWindowChange(int) { Wake(WakeResize); }
+void OnStopRequest(int) { Wake(WakeStop); }
 
 void WriteAll(int fd, std::string_view s) {
     while (!s.empty()) {
@@ -97,6 +103,7 @@ struct TerminalDriver::Terminal {
     termios original{};
     int wake[2] = {-1, -1};
     struct sigaction oldWinch {};
+    struct sigaction oldStop {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
     std::string enterScreen, leaveScreen;  // smcup / rmcup
     std::string emergencyLeave;
@@ -107,7 +114,8 @@ struct TerminalDriver::Terminal {
     ~Terminal() {
         if (wake[0] >= 0) {
             sigaction(SIGWINCH, &oldWinch, nullptr);
-            winchPipeWrite = -1;
+            sigaction(SIGTSTP, &oldStop, nullptr);
+            wakePipeWrite = -1;
             close(wake[0]);
             close(wake[1]);
         }
@@ -139,12 +147,16 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         error = std::string("cannot set up the terminal: ") + std::strerror(errno);
         return nullptr;
     }
-    winchPipeWrite = c->wake[1];
+    // A stop that the parent has us ignore stays ignored.
+    wakePipeWrite = c->wake[1];
     struct sigaction sa{};
-    sa.sa_handler = OnWindowChange;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
+    sa.sa_handler = OnWindowChange;
     sigaction(SIGWINCH, &sa, &c->oldWinch);
+    sigaction(SIGTSTP, nullptr, &c->oldStop);
+    sa.sa_handler = OnStopRequest;
+    if (c->oldStop.sa_handler != SIG_IGN) sigaction(SIGTSTP, &sa, nullptr);
 
     // Black-and-white sends no colour at all: the terminal's own colours stay.
     const char* noColorVariable = std::getenv("NO_COLOR");
@@ -243,6 +255,8 @@ void TerminalDriver::setCursor(TPoint where, CursorShape shape) {
 }
 
 uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
+TimeOfDay TerminalDriver::timeOfDay() const { return LocalTimeOfDay(); }
+uint64_t TerminalDriver::freeHeapBytes() const { return FreeHeapBytes(); }
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();
@@ -276,18 +290,23 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
             wait = wait < 0 ? escapeLeft : std::min(wait, escapeLeft);
         }
         pollfd fds[2] = {{terminal_->wake[0], POLLIN, 0}, {terminal_->inFd, POLLIN, 0}};
-        const int ready = ::poll(fds, inputClosed_ ? 1 : 2, wait);
+        const int ready = ::poll(fds, 2, wait);
         if (ready < 0) {
             if (errno == EINTR) continue;
             return PollResult::Timeout;
         }
         if (fds[0].revents & POLLIN) {
             char drain[64];
-            while (read(terminal_->wake[0], drain, sizeof drain) > 0) {
+            bool stop = false;
+            for (ssize_t n; (n = read(terminal_->wake[0], drain, sizeof drain)) > 0;)
+                stop = stop || std::memchr(drain, WakeStop, std::size_t(n)) != nullptr;
+            if (stop && !suspended_) {
+                stopForJobControl();
+                return PollResult::Resized;  // everything is drawn anew
             }
             if (!suspended_ && updateSize()) return PollResult::Resized;
         }
-        if (!inputClosed_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+        if (fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
             char buf[4096];
             const ssize_t n = read(terminal_->inFd, buf, sizeof buf);
             if (n > 0) {
@@ -296,7 +315,7 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
                 if (terminal_->charset.utf8) decoder_.feed(bytes, pending_);
                 else decoder_.feed(InputToUtf8(terminal_->charset, bytes), pending_);
             } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                inputClosed_ = true;  // the terminal is gone; a hang-up signal follows
+                terminal_guard::HangUp();  // the terminal is gone
             }
         }
     }
@@ -306,6 +325,17 @@ void TerminalDriver::suspend() {
     if (suspended_) return;
     leaveModes();
     suspended_ = true;
+}
+
+void TerminalDriver::stopForJobControl() {
+    suspend();
+    // Stopped with the default action, until SIGCONT; then our handler again.
+    struct sigaction handler {};
+    sigaction(SIGTSTP, nullptr, &handler);
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &handler, nullptr);
+    resume();
 }
 
 void TerminalDriver::resume() {

@@ -29,6 +29,8 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override;
+    TimeOfDay timeOfDay() const override;
+    uint64_t freeHeapBytes() const override;
     void suspend() override;
     void resume() override;
 
@@ -41,6 +43,7 @@ private:
     void leaveModes();
     bool updateSize();  // true when the size changed
     void flushFrame();  // writes what the terminal lacks of frame_ and the cursor
+    void stopForJobControl();  // as SIGTSTP asked: terminal given back, stopped, taken again
 
     std::unique_ptr<Terminal> terminal_;
     DisplayMode mode_;
@@ -52,7 +55,6 @@ private:
     std::vector<TEvent> pending_;
     std::size_t pendingNext_ = 0;
     uint64_t lastByteMs_ = 0;
-    bool inputClosed_ = false;
     bool suspended_ = false;
     bool resizedWhileAway_ = false;
 };
