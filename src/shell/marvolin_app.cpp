@@ -94,6 +94,8 @@ void MarvolinApp::InitDesktop() {
     if (FileExists("marvolin.dsk")) PutCommand(cmStartupShow);
 }
 
+int MarvolinApp::IdleWaitMs() { return ClockGadget->MsUntilChange(); }
+
 void MarvolinApp::Idle() {
     tv::TApplication::Idle();
     ClockGadget->Update();

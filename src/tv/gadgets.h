@@ -20,6 +20,9 @@ public:
     void Draw() override;
     void Update();  // from the program's idle turn
     const std::string& Shown() const { return shown_; }
+    // Milliseconds until the shown text changes, -1 while nobody can see it:
+    // how long the program may sleep for this view's sake.
+    int MsUntilChange() const;
 
 private:
     TimeSource source_;

@@ -41,6 +41,9 @@ public:
     void PutEvent(TEvent& event) override;  // the one pending slot
     void HandleEvent(TEvent& event) override;  // Alt-1..9, cmQuit
     virtual void Idle();  // status line update, command-set-changed broadcast
+    // How long the program may wait for input before something it shows
+    // changes by itself; -1 (the default): until input comes.
+    virtual int IdleWaitMs();
     const TPalette* GetPalette() const override;  // StandardAppPalette(AppPalette)
     virtual void OutOfMemory();
 

@@ -35,7 +35,8 @@ public:
     HeadlessDriver& wheel(TPoint where, uint8_t direction);  // mwUp or mwDown
     HeadlessDriver& run(std::function<void()> callback);     // e.g. look at the screen mid-dialog
     // Time passing without input: a poll with a timeout moves the clock
-    // (up to its timeout) instead of delivering an event.
+    // (up to its timeout, which then ends the poll) instead of delivering an
+    // event; a poll without one lets the whole time pass.
     HeadlessDriver& advance(uint64_t ms);
     HeadlessDriver& resize(TPoint size);  // the poll that reaches it returns Resized
     std::size_t actionsLeft() const { return script_.size(); }
