@@ -1,6 +1,8 @@
 #include "tv/system/screen_writer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 
@@ -12,59 +14,95 @@ constexpr uint8_t FullBlock = 0xDB;
 constexpr std::string_view SyncBegin = "\x1b[?2026h";
 constexpr std::string_view SyncEnd = "\x1b[?2026l";
 
-void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+// A control sequence built without allocating: moves and SGRs are short.
+class Seq {
+public:
+    Seq& add(char c) {
+        if (len_ < sizeof data_) data_[len_++] = c;
+        return *this;
+    }
+    Seq& add(std::string_view s) {
+        for (char c : s) add(c);
+        return *this;
+    }
+    Seq& number(int n) {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        return add(std::string_view(digits, std::size_t(end - digits)));
+    }
+    std::size_t size() const { return len_; }
+    std::string_view view() const { return {data_, len_}; }
+
+private:
+    char data_[64];
+    std::size_t len_ = 0;
+};
 
 // CSI n X, with the 1 that every terminal assumes left out.
-std::string Csi(int n, char final) {
-    std::string s = "\x1b[";
-    if (n != 1) AppendNumber(s, n);
-    s += final;
+Seq& Csi(Seq& s, int n, char final) {
+    s.add("\x1b[");
+    if (n != 1) s.number(n);
+    return s.add(final);
+}
+
+Seq AbsoluteMove(int x, int y) {
+    Seq s;
+    s.add("\x1b[");
+    if (x > 0 || y > 0) s.number(y + 1);
+    if (x > 0) s.add(';').number(x + 1);
+    s.add('H');
     return s;
 }
 
-std::string AbsoluteMove(int x, int y) {
-    std::string s = "\x1b[";
-    if (x > 0 || y > 0) AppendNumber(s, y + 1);
-    if (x > 0) {
-        s += ';';
-        AppendNumber(s, x + 1);
-    }
-    s += 'H';
-    return s;
+void Horizontal(Seq& s, int from, int to) {
+    if (from == to) return;
+    if (to > from) Csi(s, to - from, 'C');
+    else if (to == from - 1) s.add('\b');
+    else Csi(s, from - to, 'D');
 }
 
-std::string Horizontal(int from, int to) {
-    if (from == to) return {};
-    if (to > from) return Csi(to - from, 'C');
-    return to == from - 1 ? std::string("\b") : Csi(from - to, 'D');
+void Vertical(Seq& s, int from, int to) {
+    if (from == to) return;
+    if (to < from) Csi(s, from - to, 'A');
+    else if (to - from <= 3) for (int i = from; i < to; ++i) s.add('\n');
+    else Csi(s, to - from, 'B');
 }
 
-std::string Vertical(int from, int to) {
-    if (from == to) return {};
-    if (to < from) return Csi(from - to, 'A');
-    return to - from <= 3 ? std::string(std::size_t(to - from), '\n') : Csi(to - from, 'B');
-}
+// At most reset, four attributes and two colours.
+struct SgrParams {
+    int values[8];
+    std::size_t count = 0;
+    void push_back(int v) { values[count++] = v; }
+};
 
-void AddColour(std::vector<int>& params, int colour, int base, int brightBase, int colours) {
+void AddColour(SgrParams& params, int colour, int base, int brightBase, int colours) {
     if (colour < 8 || colours < 16)
         params.push_back(base + (colour & 7));
     else
         params.push_back(brightBase + colour - 8);
 }
 
-std::string Sgr(const std::vector<int>& params) {
-    std::string s = "\x1b[";
-    for (std::size_t i = 0; i < params.size(); ++i) {
-        if (i > 0) s += ';';
-        AppendNumber(s, params[i]);
+Seq Sgr(const SgrParams& params) {
+    Seq s;
+    s.add("\x1b[");
+    for (std::size_t i = 0; i < params.count; ++i) {
+        if (i > 0) s.add(';');
+        s.number(params.values[i]);
     }
-    s += 'm';
+    s.add('m');
     return s;
 }
 
 }  // namespace
 
-ScreenWriter::ScreenWriter(WriterCaps caps) : caps_(std::move(caps)) {}
+ScreenWriter::ScreenWriter(WriterCaps caps) : caps_(std::move(caps)) {
+    // How each attribute looks, worked out once: a frame has many cells.
+    for (int attr = 0; attr < 256; ++attr) {
+        styles_[std::size_t(attr)] = ShowCell(Cell{'A', uint8_t(attr)}, caps_.mode, caps_.colours).style;
+        const ShownCell block = ShowCell(Cell{FullBlock, uint8_t(attr)}, caps_.mode, caps_.colours);
+        fullBlocks_[std::size_t(attr)] = {block.glyph == U' ' ? uint8_t(' ') : FullBlock, block.style};
+    }
+}
 
 void ScreenWriter::invalidate() {
     known_ = false;
@@ -78,8 +116,7 @@ bool ScreenWriter::isBlank(const Look& look) {
 }
 
 ScreenWriter::Look ScreenWriter::lookOf(Cell cell) const {
-    const ShownCell shown = ShowCell(cell, caps_.mode, caps_.colours);
-    Look look{shown.glyph == U' ' && cell.ch == FullBlock ? uint8_t(' ') : cell.ch, shown.style};
+    Look look = cell.ch == FullBlock ? fullBlocks_[cell.attr] : Look{cell.ch, styles_[cell.attr]};
     // What cannot be seen on a blank: its foreground, and the boldness that
     // only brightens it.
     if (isBlank(look)) {
@@ -99,18 +136,19 @@ void ScreenWriter::setStyle(const CellStyle& target, bool blank, std::string& ou
     if (styleKnown_ && want == style_) return;
 
     // From the normal style: everything that is set.
-    std::vector<int> fromReset{0};
+    SgrParams fromReset;
+    fromReset.push_back(0);
     if (want.bold) fromReset.push_back(1);
     if (want.dim) fromReset.push_back(2);
     if (want.underline) fromReset.push_back(4);
     if (want.reverse) fromReset.push_back(7);
     if (want.fg >= 0) AddColour(fromReset, want.fg, 30, 90, caps_.colours);
     if (want.bg >= 0) AddColour(fromReset, want.bg, 40, 100, caps_.colours);
-    std::string best = Sgr(fromReset);
+    Seq best = Sgr(fromReset);
 
     // From the current style: only what differs.
     if (styleKnown_) {
-        std::vector<int> delta;
+        SgrParams delta;
         const CellStyle& now = style_;
         if ((now.bold && !want.bold) || (now.dim && !want.dim)) {
             delta.push_back(22);
@@ -130,32 +168,37 @@ void ScreenWriter::setStyle(const CellStyle& target, bool blank, std::string& ou
             if (want.bg < 0) delta.push_back(49);
             else AddColour(delta, want.bg, 40, 100, caps_.colours);
         }
-        std::string byDelta = Sgr(delta);
-        if (byDelta.size() < best.size()) best = std::move(byDelta);
+        const Seq byDelta = Sgr(delta);
+        if (byDelta.size() < best.size()) best = byDelta;
     }
-    out += best;
+    out.append(best.view());
     style_ = want;
     styleKnown_ = true;
 }
 
-std::string ScreenWriter::moveString(int x, int y) const {
-    if (!pendingWrap_ && cx_ == x && cy_ == y) return {};
-    std::string best = AbsoluteMove(x, y);
+std::size_t ScreenWriter::moveString(int x, int y, std::string* out) const {
+    if (!pendingWrap_ && cx_ == x && cy_ == y) return 0;
+    Seq best = AbsoluteMove(x, y);
     if (cy_ >= 0) {
         // From a pending wrap only a carriage return moves reliably.
-        const std::string down = Vertical(cy_, y);
-        std::string viaReturn = down + (x == 0 ? std::string("\r") : "\r" + Csi(x, 'C'));
-        if (viaReturn.size() < best.size()) best = std::move(viaReturn);
+        Seq viaReturn;
+        Vertical(viaReturn, cy_, y);
+        viaReturn.add('\r');
+        if (x > 0) Csi(viaReturn, x, 'C');
+        if (viaReturn.size() < best.size()) best = viaReturn;
         if (!pendingWrap_ && cx_ >= 0) {
-            std::string direct = down + Horizontal(cx_, x);
-            if (direct.size() < best.size()) best = std::move(direct);
+            Seq direct;
+            Vertical(direct, cy_, y);
+            Horizontal(direct, cx_, x);
+            if (direct.size() < best.size()) best = direct;
         }
     }
-    return best;
+    if (out != nullptr) out->append(best.view());
+    return best.size();
 }
 
 void ScreenWriter::moveTo(int x, int y, std::string& out) {
-    out += moveString(x, y);
+    moveString(x, y, &out);
     cx_ = x;
     cy_ = y;
     pendingWrap_ = false;
@@ -208,16 +251,16 @@ void ScreenWriter::writeRow(const std::vector<Look>& row, int y, int width, int 
         // Unchanged cells between the cursor and here: written again where
         // that is shorter than moving over them and needs no change of style.
         if (!pendingWrap_ && cy_ == y && cx_ >= 0 && cx_ < x && styleKnown_) {
-            std::string gap;
+            std::size_t gapBytes = 0;
             bool fits = true;
             for (int g = cx_; g < x && fits; ++g) {
                 const Look& same = shown[g];
                 fits = isBlank(same) ? same.style.bg == style_.bg && !style_.reverse && !style_.underline
                                      : same.style == style_;
-                gap += caps_.glyphs[same.ch];
+                gapBytes += caps_.glyphs[same.ch].size();
             }
-            if (fits && gap.size() <= moveString(x, y).size()) {
-                out += gap;
+            if (fits && gapBytes <= moveString(x, y, nullptr)) {
+                for (int g = cx_; g < x; ++g) out += caps_.glyphs[shown[g].ch];
                 cx_ = x;
             }
         }
@@ -227,9 +270,10 @@ void ScreenWriter::writeRow(const std::vector<Look>& row, int y, int width, int 
         while (x + run <= last && row[std::size_t(x + run)] == look) ++run;
         put(look, x, y, width, height, out);
         const std::size_t glyphBytes = caps_.glyphs[look.ch].size();
-        const std::string repeat = Csi(run - 1, 'b');
-        if (run > 1 && caps_.repeat && repeat.size() < std::size_t(run - 1) * glyphBytes) {
-            out += repeat;
+        Seq repeat;
+        if (run > 1 && caps_.repeat) Csi(repeat, run - 1, 'b');
+        if (repeat.size() > 0 && repeat.size() < std::size_t(run - 1) * glyphBytes) {
+            out.append(repeat.view());
             std::fill(shown + x + 1, shown + x + run, look);
             const int end = x + run - 1;  // where the cursor would be after the last copy
             if (end + 1 < width) {
@@ -260,14 +304,20 @@ void ScreenWriter::frame(const Cell* cells, int width, int height, TPoint cursor
         cx_ = cy_ = 0;
         pendingWrap_ = false;
         shown_.assign(std::size_t(width) * std::size_t(height), Look{' ', CellStyle{}});
+        lastCells_.clear();
         known_ = true;
     }
     row_.resize(std::size_t(width));
+    const std::size_t total = std::size_t(width) * std::size_t(height);
+    const bool compareCells = lastCells_.size() == total;
     for (int y = 0; y < height; ++y) {
         const Cell* line = cells + std::size_t(y) * std::size_t(width);
+        // A row of the very same cells as last time is shown already.
+        if (compareCells && std::equal(line, line + width, lastCells_.data() + std::size_t(y) * std::size_t(width))) continue;
         for (int x = 0; x < width; ++x) row_[std::size_t(x)] = lookOf(line[x]);
         writeRow(row_, y, width, height, body);
     }
+    lastCells_.assign(cells, cells + total);
 
     const bool visible = shape != CursorShape::Hidden && cursor.X >= 0 && cursor.Y >= 0 && cursor.X < width &&
                          cursor.Y < height;

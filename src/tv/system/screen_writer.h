@@ -64,16 +64,21 @@ private:
     static bool isBlank(const Look& look);
 
     void writeRow(const std::vector<Look>& row, int y, int width, int height, std::string& out);
-    std::string moveString(int x, int y) const;  // the shortest way there from the cursor
+    // The shortest way there from the cursor: its length, appended to out
+    // unless out is null.
+    std::size_t moveString(int x, int y, std::string* out) const;
     void moveTo(int x, int y, std::string& out);
     void setStyle(const CellStyle& style, bool blank, std::string& out);
     void put(const Look& look, int x, int y, int width, int height, std::string& out);
 
     WriterCaps caps_;
+    std::array<CellStyle, 256> styles_;  // by attribute
+    std::array<Look, 256> fullBlocks_;   // a full block by attribute: a blank where colour allows
     int width_ = 0, height_ = 0;
     bool known_ = false;             // whether shown_ is what the terminal has
     std::vector<Look> shown_;
     std::vector<Look> row_;          // the row being written, kept for its storage
+    std::vector<Cell> lastCells_;    // the last frame as given, to pass over rows that stayed
     // The terminal's cursor and style as the bytes written so far left them.
     int cx_ = -1, cy_ = -1;          // -1: unknown (pending wrap counts as unknown)
     bool pendingWrap_ = false;       // the last column was just written
