@@ -131,8 +131,12 @@ private:
     }
 
     void sgr(const std::vector<int>& params) {
-        for (int p : params) {
-            if (p <= 0) style_ = {};
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            const int p = params[i];
+            if ((p == 38 || p == 48) && i + 2 < params.size() && params[i + 1] == 5) {  // 256-colour form
+                (p == 38 ? style_.fg : style_.bg) = params[i + 2];
+                i += 2;
+            } else if (p <= 0) style_ = {};
             else if (p == 1) style_.bold = true;
             else if (p == 2) style_.dim = true;
             else if (p == 4) style_.underline = true;
