@@ -46,6 +46,7 @@ public:
     // moves on with advance()) and the free heap bytes.
     void setTimeOfDay(TimeOfDay atStart) { dayStart_ = atStart; }
     void setFreeHeapBytes(uint64_t bytes) { freeHeap_ = bytes; }
+    void setToday(CalendarDate date) { today_ = date; }
 
     // ---- what is on the screen ----
     Cell cell(int x, int y) const;
@@ -72,6 +73,7 @@ public:
     uint64_t nowMs() const override { return clock_; }
     TimeOfDay timeOfDay() const override;
     uint64_t freeHeapBytes() const override { return freeHeap_; }
+    CalendarDate today() const override { return today_; }
     void suspend() override { ++suspends_; }
     void resume() override { ++resumes_; }
 
@@ -92,6 +94,7 @@ private:
     uint64_t clock_ = 0;
     TimeOfDay dayStart_{12, 0, 0};
     uint64_t freeHeap_ = 400000;
+    CalendarDate today_{2024, 5, 17};
     TPoint cursor_{};
     CursorShape cursorShape_ = CursorShape::Hidden;
     int presents_ = 0;

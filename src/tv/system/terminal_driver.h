@@ -31,6 +31,7 @@ public:
     uint64_t nowMs() const override;
     TimeOfDay timeOfDay() const override;
     uint64_t freeHeapBytes() const override;
+    CalendarDate today() const override { return LocalDate(); }
     void suspend() override;
     void resume() override;
 
