@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,12 +28,24 @@ namespace tv {
 
 namespace {
 
-// Mouse: clicks, drags and all motion, as SGR reports. Paste in brackets.
-// xterm: Alt sends ESC (saved first, restored on the way out).
-constexpr std::string_view EnterModes =
-    "\x1b[?1036s\x1b[?1036h\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h\x1b[?2004h";
-constexpr std::string_view LeaveModes =
-    "\x1b[?2004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
+// Paste in brackets. xterm: Alt sends ESC (saved first, restored on the way out).
+constexpr std::string_view EnterModes = "\x1b[?1036s\x1b[?1036h\x1b[?2004h";
+constexpr std::string_view LeaveModes = "\x1b[?2004l\x1b[?1036r";
+// Mouse: clicks, drags and all motion, as SGR reports.
+constexpr std::string_view EnterMouse = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view LeaveMouse = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+
+// GNU screen, while mouse reporting is on, holds a lone Esc until the next
+// key comes (it waits to see whether a mouse report begins) and has no
+// timeout for it; Esc then seems dead, and Esc followed by a letter arrives
+// as Alt with that letter. The keyboard matters more: inside screen the
+// mouse stays off. tmux does not hold Esc; the variables of both are passed
+// down to what runs inside, so with both set the terminal type tells: screen
+// names it "screen" or "screen.<outer terminal>".
+bool InsideGnuScreen(std::string_view term) {
+    const char* sty = std::getenv("STY");
+    return sty && *sty && (!std::getenv("TMUX") || term.starts_with("screen"));
+}
 
 // The signal handlers only wake poll(), which does the work: one byte for
 // a size change, another for a stop asked for by job control.
@@ -106,6 +117,7 @@ struct TerminalDriver::Terminal {
     struct sigaction oldStop {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
     std::string enterScreen, leaveScreen;  // smcup / rmcup
+    std::string enterModes, leaveModes;    // all that program mode turns on and off
     std::string emergencyLeave;
     TerminalCharset charset;
     std::unique_ptr<ScreenWriter> writer;
@@ -137,8 +149,10 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         error = std::string("unknown terminal type \"") + term + "\"";
         return nullptr;
     }
-    if (Capability("cup").empty()) {
-        error = std::string("terminal type \"") + term + "\" cannot move the cursor";
+    // A terminal that cannot move its cursor (dumb, a printing terminal)
+    // cannot show a screen.
+    if (Capability("cup").empty() || tigetflag(const_cast<char*>("hc")) > 0) {
+        error = std::string("terminal type \"") + term + "\" cannot show a full screen";
         return nullptr;
     }
 
@@ -189,12 +203,20 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     c->enterScreen = Capability("smcup");
     c->leaveScreen = Capability("rmcup");
     c->writer = std::make_unique<ScreenWriter>(caps);
-    c->emergencyLeave = std::string(LeaveModes) + c->writer->leave() + c->leaveScreen;
+    const bool mouse = !InsideGnuScreen(term);
+    // The keypad transmit mode, as every curses program sets it: st, for one,
+    // sends its editing keys as terminfo names them only then.
+    c->enterModes = c->enterScreen + std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") + Capability("smkx");
+    c->leaveModes = Capability("rmkx") + (mouse ? std::string(LeaveMouse) : "") + std::string(LeaveModes) +
+                    c->writer->leave() + c->leaveScreen;
+    c->emergencyLeave = c->leaveModes;
     return std::unique_ptr<ScreenDriver>(new TerminalDriver(std::move(c), mode));
 }
 
 TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode mode)
-    : terminal_(std::move(terminal)), mode_(mode) {
+    : terminal_(std::move(terminal)),
+      mode_(mode),
+      input_(terminal_->inFd, terminal_->wake[0], MonotonicMs, &terminal_->charset) {
     updateSize();
     enterModes();
 }
@@ -207,14 +229,14 @@ TerminalDriver::~TerminalDriver() {
 void TerminalDriver::enterModes() {
     const termios raw = RawMode(terminal_->original);
     tcsetattr(terminal_->inFd, TCSANOW, &raw);
-    WriteAll(terminal_->outFd, terminal_->enterScreen + std::string(EnterModes));
+    WriteAll(terminal_->outFd, terminal_->enterModes);
     terminal_->writer->invalidate();
     terminal_guard::Arm(terminal_->outFd, terminal_->original, terminal_->emergencyLeave);
 }
 
 void TerminalDriver::leaveModes() {
     terminal_guard::Disarm();
-    WriteAll(terminal_->outFd, std::string(LeaveModes) + terminal_->writer->leave() + terminal_->leaveScreen);
+    WriteAll(terminal_->outFd, terminal_->leaveModes);
     tcsetattr(terminal_->inFd, TCSANOW, &terminal_->original);
 }
 
@@ -260,64 +282,28 @@ uint64_t TerminalDriver::freeHeapBytes() const { return FreeHeapBytes(); }
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();
-    bool firstLook = true;
     for (;;) {
         if (resizedWhileAway_) {
             resizedWhileAway_ = false;
             return PollResult::Resized;
         }
-        if (pendingNext_ < pending_.size()) {
-            event = pending_[pendingNext_++];
-            if (pendingNext_ == pending_.size()) {
-                pending_.clear();
-                pendingNext_ = 0;
-            }
-            return PollResult::Event;
+        int left = -1;
+        if (timeoutMs >= 0) left = int(std::max<int64_t>(0, int64_t(timeoutMs) - int64_t(MonotonicMs() - start)));
+        switch (input_.poll(event, left)) {
+            case TerminalInput::Status::Event: return PollResult::Event;
+            case TerminalInput::Status::Timeout: return PollResult::Timeout;
+            case TerminalInput::Status::Closed: terminal_guard::HangUp();  // the terminal is gone
+            case TerminalInput::Status::Wake: break;
         }
-        const uint64_t now = MonotonicMs();
-        if (decoder_.holding() && now >= lastByteMs_ + InputDecoder::EscapeTimeoutMs) {
-            decoder_.timeoutElapsed(pending_);
-            continue;
+        char drain[64];
+        bool stop = false;
+        for (ssize_t n; (n = read(terminal_->wake[0], drain, sizeof drain)) > 0;)
+            stop = stop || std::memchr(drain, WakeStop, std::size_t(n)) != nullptr;
+        if (stop && !suspended_) {
+            stopForJobControl();
+            return PollResult::Resized;  // everything is drawn anew
         }
-        // Input that is already there is read even when the time is up.
-        const bool lastLook = timeoutMs >= 0 && now - start >= uint64_t(timeoutMs);
-        if (lastLook && !firstLook) return PollResult::Timeout;
-        firstLook = false;
-        int wait = -1;
-        if (timeoutMs >= 0) wait = lastLook ? 0 : int(uint64_t(timeoutMs) - (now - start));
-        if (decoder_.holding()) {
-            const int escapeLeft = int(lastByteMs_ + InputDecoder::EscapeTimeoutMs - now);
-            wait = wait < 0 ? escapeLeft : std::min(wait, escapeLeft);
-        }
-        pollfd fds[2] = {{terminal_->wake[0], POLLIN, 0}, {terminal_->inFd, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, wait);
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            return PollResult::Timeout;
-        }
-        if (fds[0].revents & POLLIN) {
-            char drain[64];
-            bool stop = false;
-            for (ssize_t n; (n = read(terminal_->wake[0], drain, sizeof drain)) > 0;)
-                stop = stop || std::memchr(drain, WakeStop, std::size_t(n)) != nullptr;
-            if (stop && !suspended_) {
-                stopForJobControl();
-                return PollResult::Resized;  // everything is drawn anew
-            }
-            if (!suspended_ && updateSize()) return PollResult::Resized;
-        }
-        if (fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
-            char buf[4096];
-            const ssize_t n = read(terminal_->inFd, buf, sizeof buf);
-            if (n > 0) {
-                lastByteMs_ = MonotonicMs();
-                const std::string_view bytes(buf, std::size_t(n));
-                if (terminal_->charset.utf8) decoder_.feed(bytes, pending_);
-                else decoder_.feed(InputToUtf8(terminal_->charset, bytes), pending_);
-            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                terminal_guard::HangUp();  // the terminal is gone
-            }
-        }
+        if (!suspended_ && updateSize()) return PollResult::Resized;
     }
 }
 

@@ -1,5 +1,5 @@
 // The real screen: a terminal described by terminfo. Input is read as raw
-// bytes and decoded by InputDecoder; output is what ScreenWriter makes of
+// bytes and decoded by TerminalInput; output is what ScreenWriter makes of
 // each frame, written at once.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tv/system/driver.h"
-#include "tv/system/input_decoder.h"
+#include "tv/system/terminal_input.h"
 
 namespace tv {
 
@@ -52,10 +52,7 @@ private:
     std::vector<Cell> frame_;  // the last frame presented
     TPoint cursor_;
     CursorShape cursorShape_ = CursorShape::Hidden;
-    InputDecoder decoder_;
-    std::vector<TEvent> pending_;
-    std::size_t pendingNext_ = 0;
-    uint64_t lastByteMs_ = 0;
+    TerminalInput input_;
     bool suspended_ = false;
     bool resizedWhileAway_ = false;
 };
