@@ -54,3 +54,4 @@ fuzz help_viewer 1024
 fuzz hlpc_source 65536 "$root"/reference/0*.txt "$root"/tests/unit/hlpc/fixtures/golden/*.txt
 fuzz history_store 2048
 fuzz editor_file 65536 "$root/reference/00-program.txt"
+fuzz input_decoder 4096

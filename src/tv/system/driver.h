@@ -33,6 +33,8 @@ public:
     // Monotonic milliseconds; the headless driver's clock moves only when the
     // test moves it.
     virtual uint64_t nowMs() const = 0;
+    // The local date; the headless driver's is the one the test set.
+    virtual CalendarDate today() const = 0;
 
     // What the clock and heap gadgets show: the local time of day and the
     // allocator's free heap bytes (headless: figures the test sets).
