@@ -40,10 +40,10 @@ TerminalInput::Status TerminalInput::poll(TEvent& event, int timeoutMs) {
                                         : 0;
             wait = wait < 0 ? left : std::min(wait, left);
         }
-        pollfd fds[2] = {{closed_ ? -1 : inFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        pollfd fds[2] = {{inFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
         const int ready = ::poll(fds, 2, wait);
         if (ready < 0 && errno != EINTR) return Status::Timeout;
-        if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+        if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) {
             readWaiting();
             continue;
         }

@@ -19,7 +19,8 @@ namespace tv {
 
 class TerminalInput {
 public:
-    enum class Status { Event, Timeout, Wake, Closed };  // Closed: the input has ended
+    // Closed: the input has ended or failed, and every event it gave is out.
+    enum class Status { Event, Timeout, Wake, Closed };
 
     // `wakeFd` (-1: none) ends a wait when it becomes readable; it is not read
     // here. `clock` gives monotonic milliseconds. Typed bytes are in

@@ -108,7 +108,7 @@ TEST(TerminalInput, EndOfInputResolvesWhatIsHeld) {
     t.closeWriter();
     EXPECT_EQ(t.take(), Key(0x2D78) + ", " + Key(kbEsc));
     TEvent ev;
-    EXPECT_EQ(t.reader->poll(ev, 0), TerminalInput::Status::Closed);
+    EXPECT_EQ(t.reader->poll(ev, -1), TerminalInput::Status::Closed);  // at once, not waiting
 }
 
 TEST(TerminalInput, TypedBytesAreReadInTheTerminalsCodeset) {
