@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "tv/system/types.h"
 
@@ -32,6 +33,10 @@ public:
     // Monotonic milliseconds; the headless driver's clock moves only when the
     // test moves it.
     virtual uint64_t nowMs() const = 0;
+
+    // Puts text (CP866, lines ending in "\n") on the system clipboard where
+    // the terminal can do that (OSC 52); elsewhere nothing happens.
+    virtual void setClipboard(std::string_view cp866) = 0;
 
     // Give the terminal back (leave full-screen mode, mouse reporting off)
     // while a child program runs, and take it again afterwards; the caller

@@ -57,6 +57,8 @@ public:
     int suspendCount() const { return suspends_; }
     int resumeCount() const { return resumes_; }
     bool suspended() const { return suspends_ > resumes_; }
+    // Every text given to setClipboard, oldest first.
+    const std::vector<std::string>& clipboardTexts() const { return clipboard_; }
 
     // ---- ScreenDriver ----
     TPoint size() const override { return size_; }
@@ -65,6 +67,7 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override { return clock_; }
+    void setClipboard(std::string_view cp866) override { clipboard_.emplace_back(cp866); }
     void suspend() override { ++suspends_; }
     void resume() override { ++resumes_; }
 
@@ -90,6 +93,7 @@ private:
     std::size_t totalChanged_ = 0;
     int suspends_ = 0;
     int resumes_ = 0;
+    std::vector<std::string> clipboard_;
 };
 
 }  // namespace tv

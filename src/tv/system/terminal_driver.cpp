@@ -20,6 +20,7 @@
 
 #include "text/cp866.h"
 #include "tv/system/attribute_style.h"
+#include "tv/system/clipboard_sequence.h"
 #include "tv/system/os_time.h"
 #include "tv/system/terminal_guard.h"
 
@@ -78,6 +79,7 @@ struct TerminalDriver::Curses {
     struct sigaction oldWinch {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
     std::string emergencyLeave;
+    bool hasClipboard = false;  // terminfo's Ms: the terminal takes OSC 52
 
     ~Curses() {
         if (screen) {
@@ -150,6 +152,7 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         if (c->colours == 16) use_default_colors();
     }
     const DisplayMode mode = DisplayModeFor(noColor, c->colours);
+    c->hasClipboard = !Capability("Ms").empty();
     c->emergencyLeave = std::string(LeaveModes) + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
     return std::unique_ptr<ScreenDriver>(new TerminalDriver(std::move(c), mode));
 }
@@ -274,6 +277,11 @@ void TerminalDriver::setCursor(TPoint where, CursorShape shape) {
 }
 
 uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
+
+void TerminalDriver::setClipboard(std::string_view cp866) {
+    if (suspended_ || !curses_->hasClipboard) return;
+    WriteAll(curses_->outFd, ClipboardSequence(cp866));
+}
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();
