@@ -47,9 +47,11 @@ std::vector<SearchMatch> WordStarts(std::string_view folded, std::string_view wo
     return found;
 }
 
-// The match with a few whole words around it, from `first` on at most, its
-// blanks and line ends made single spaces.
+// The match with a few whole words around it, from `first` on at most and
+// from the start of its line, its blanks and line ends made single spaces.
 std::string ExcerptAround(std::string_view text, SearchMatch match, int first) {
+    const std::size_t lineEnd = text.rfind('\r', std::size_t(std::max(match.Position - 1, 0)));
+    if (match.Position > 0 && lineEnd != std::string_view::npos) first = std::max(first, int(lineEnd) + 1);
     int from = std::max(first, match.Position - ExcerptBefore);
     while (from > first && from < match.Position && !IsBlank(text[std::size_t(from - 1)])) ++from;
     const int size = int(text.size());
