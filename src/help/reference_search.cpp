@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "help/help_commands.h"
 #include "text/search_fold.h"
 
 namespace help {
@@ -95,7 +96,9 @@ ReferenceSearch::ReferenceSearch(HelpFile& file) {
     for (std::size_t slot = 0; slot < index.EntryCount && slot < index.ContextNumbers.size(); ++slot) {
         const uint16_t context = index.ContextNumbers[slot];
         const int32_t position = index.TopicPosition(context);
-        if (position <= 0 || !seen.insert(position).second) continue;
+        // The picture topic only runs its picture and sends the reader back:
+        // its text is never there to read at a match.
+        if (context == hcPicture || position <= 0 || !seen.insert(position).second) continue;
         std::unique_ptr<HelpTopic> topic = file.ReadTopic(context);
         if (file.FileStream->Status != tv::stOk) continue;  // damaged: cut short or no topic there
         IndexedTopic t;

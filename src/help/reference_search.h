@@ -32,8 +32,8 @@ std::vector<std::string> QueryWords(std::string_view query);
 
 class ReferenceSearch {
 public:
-    // Reads every topic that the file's index names. A topic that can't be
-    // read whole is left out.
+    // Reads every topic that the file's index names, but the picture topic.
+    // A topic that can't be read whole is left out.
     explicit ReferenceSearch(HelpFile& file);
 
     // The topics holding every word of the query, best first: those with

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "help/help_commands.h"
 #include "help_file_fixture.h"
 #include "text/cp866.h"
 
@@ -15,7 +16,8 @@ using help::SearchMatch;
 std::string Cp(std::string_view utf8) { return text::Utf8ToCp866(utf8).value(); }
 
 // 1 "Нодлист" about the nodelist, 2 a topic mentioning it in passing, 3 one
-// with Ё and Latin, 4 a topic that is damaged in the file.
+// with Ё and Latin, 4 a topic that is damaged in the file, and the picture
+// topic, which is never a result.
 std::string SearchReferenceBytes() {
     std::map<uint16_t, std::unique_ptr<help::HelpTopic>> topics;
     topics[1] = MakeTopic({{true, Cp("Нодлист\r\r")},
@@ -23,6 +25,7 @@ std::string SearchReferenceBytes() {
     topics[2] = MakeTopic({{true, Cp("Пойнты\r\r")}, {true, Cp("Пойнт не входит в нодлист, у него свой пойнтлист. Нодлист, нодлист и ещё раз нодлист.\r")}});
     topics[3] = MakeTopic({{true, Cp("Ёлка\r\r")}, {false, Cp("Сообщение: ёлочный Echomail\rсо ЗНАКОМ 2:5020/52\r")}});
     topics[4] = MakeTopic({{true, Cp("Повреждённая тема про нодлист\r")}});
+    topics[help::hcPicture] = MakeTopic({{true, Cp("Карта нодлиста\r")}});
     std::string bytes = BuildHelpFileBytes(topics);
     // Topic 4 no longer stands where the index says: an unknown type there.
     help::RegisterHelpTypes();
@@ -59,6 +62,7 @@ TEST_F(ReferenceSearchTest, FindsTopicsByFoldedWordBeginnings) {
         {"2:5020/52", {3}},           // a word may hold punctuation
         {"fts-5000", {1}},
         {"повреждённая", {}},          // the damaged topic is left out
+        {"карта", {}},                 // and the picture topic
         {"фидонет", {}},
         {"   ", {}},
     };
