@@ -1,5 +1,6 @@
 // What the reader does in a help window beyond following references:
 // forward again after Back, type-ahead, and copying text out of a topic.
+#include <algorithm>
 #include <string>
 
 #include "help_screen.h"
@@ -81,6 +82,23 @@ TEST_F(HelpScreen, ADragSelectsTextAcrossLinesAndCtrlInsCopiesExactlyThat) {
         EXPECT_EQ(Driver().clipboardTexts().back(), ClipboardText());
     });
     Driver().key(kbEsc).run([&] { EXPECT_EQ(Window(), nullptr); });
+    Run();
+}
+
+TEST_F(HelpScreen, ADragHeldBelowTheTextScrollsAndSelectsOn) {
+    WriteStandardReference();
+    // Topic 20 has 40 lines; the pointer rests on the frame below the text.
+    const TPoint from{TextX, TextY}, below{TextX + 6, TextY + TextHeight};
+    Start().key(kbF1).key(kbTab).key(kbEnter);
+    Driver().mouseDown(from).mouseMove(below, mbLeftButton).advance(2000).mouseUp(below).key(kbCtrlIns).run([&] {
+        // Two seconds of the held button reach the end of the topic.
+        EXPECT_EQ(Viewer()->Delta.Y, 40 - TextHeight);
+        // From "Beta line 01" to the seventh character of the last line.
+        const std::string copied = Driver().clipboardTexts().back();
+        EXPECT_EQ(copied.substr(0, 13), "Beta line 01\n");
+        EXPECT_EQ(copied.substr(copied.size() - 8), "\nBeta li");
+        EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 39);
+    });
     Run();
 }
 
