@@ -141,6 +141,7 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     typeahead(-1);
     mousemask(0, nullptr);
     curs_set(0);
+    c->hasClipboard = !Capability("Ms").empty();
 
     // Black-and-white sends no colour at all: the terminal's own colours stay.
     const char* noColorVariable = std::getenv("NO_COLOR");
@@ -152,7 +153,6 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         if (c->colours == 16) use_default_colors();
     }
     const DisplayMode mode = DisplayModeFor(noColor, c->colours);
-    c->hasClipboard = !Capability("Ms").empty();
     c->emergencyLeave = std::string(LeaveModes) + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
     return std::unique_ptr<ScreenDriver>(new TerminalDriver(std::move(c), mode));
 }
