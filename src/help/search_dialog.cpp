@@ -76,7 +76,9 @@ public:
     }
 
     // Going to a topic needs a result to go to.
-    bool Valid(uint16_t command) override { return command != tv::cmOK || !results_.empty(); }
+    bool Valid(uint16_t command) override {
+        return (command != tv::cmOK || !results_.empty()) && tv::TDialog::Valid(command);
+    }
 
     void TakeResult(SearchState& state) {
         Message(this, tv::evBroadcast, tv::cmRecordHistory, nullptr);

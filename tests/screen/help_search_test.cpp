@@ -52,6 +52,19 @@ TEST_F(HelpSearch, TheSearchDialogListsTheTopicsBestFirst) {
     Run();
 }
 
+TEST_F(HelpSearch, WordsThatMatchNothingLeaveTheDialogOpenOnEnter) {
+    WriteSearchReference();
+    Start().key(kbF1).key(kbF7).type("фидонет\r").run([&] {
+        EXPECT_NE(Driver().screenText().find("Поиск в справочнике"), std::string::npos);
+        EXPECT_NE(Driver().screenText().find("<пусто>"), std::string::npos);
+    });
+    Driver().key(kbEsc).run([&] {
+        EXPECT_EQ(Driver().screenText().find("Поиск в справочнике"), std::string::npos);
+        EXPECT_EQ(Trimmed(TextRow(0)), "Содержание");
+    });
+    Run();
+}
+
 TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesBack) {
     WriteSearchReference();
     Start().key(kbF1).key(kbF7).type("нодлист\r").run([&] {
