@@ -20,7 +20,8 @@ namespace {
 
 using namespace text::literals;
 
-constexpr int DialogWidth = 72, DialogHeight = 20;
+// The dialog's size, smaller on a small screen down to what its parts need.
+constexpr int MaxWidth = 72, MaxHeight = 20, MinWidth = 44, MinHeight = 13;
 constexpr int QueryLength = 80;
 constexpr std::size_t TitleColumns = 26;  // then the number of matches, then the excerpt
 
@@ -35,22 +36,23 @@ std::string ResultLine(const SearchResult& r) {
 
 class SearchDialog : public tv::TDialog {
 public:
-    SearchDialog(const ReferenceSearch& search, const SearchState& state)
-        : tv::TDialog(tv::TRect(0, 0, DialogWidth, DialogHeight), "Поиск в справочнике"_cp), search_(search) {
+    SearchDialog(const ReferenceSearch& search, const SearchState& state, tv::TPoint size)
+        : tv::TDialog(tv::TRect(0, 0, size.X, size.Y), "Поиск в справочнике"_cp), search_(search) {
         Options |= tv::ofCentered;
+        const int width = size.X, height = size.Y;
         HelpCtx = hcSearchReference;
-        query_ = new tv::TInputLine(tv::TRect(3, 3, DialogWidth - 6, 4), QueryLength);
+        query_ = new tv::TInputLine(tv::TRect(3, 3, width - 6, 4), QueryLength);
         Insert(query_);
         Insert(new tv::TLabel(tv::TRect(2, 2, 20, 3), "~С~лова для поиска"_cp, query_));
-        Insert(new tv::THistory(tv::TRect(DialogWidth - 6, 3, DialogWidth - 3, 4), query_, SearchHistoryId));
-        auto* bar = new tv::TScrollBar(tv::TRect(DialogWidth - 4, 6, DialogWidth - 3, DialogHeight - 4));
+        Insert(new tv::THistory(tv::TRect(width - 6, 3, width - 3, 4), query_, SearchHistoryId));
+        auto* bar = new tv::TScrollBar(tv::TRect(width - 4, 6, width - 3, height - 4));
         Insert(bar);
-        list_ = new tv::TListBox(tv::TRect(3, 6, DialogWidth - 4, DialogHeight - 4), 1, bar);
+        list_ = new tv::TListBox(tv::TRect(3, 6, width - 4, height - 4), 1, bar);
         Insert(list_);
         Insert(new tv::TLabel(tv::TRect(2, 5, 20, 6), "~Н~айденные темы"_cp, list_));
-        Insert(new tv::TButton(tv::TRect(DialogWidth / 2 - 13, DialogHeight - 3, DialogWidth / 2 - 1, DialogHeight - 1),
+        Insert(new tv::TButton(tv::TRect(width / 2 - 13, height - 3, width / 2 - 1, height - 1),
                                "~П~ерейти"_cp, tv::cmOK, tv::bfDefault));
-        Insert(new tv::TButton(tv::TRect(DialogWidth / 2 + 1, DialogHeight - 3, DialogWidth / 2 + 13, DialogHeight - 1),
+        Insert(new tv::TButton(tv::TRect(width / 2 + 1, height - 3, width / 2 + 13, height - 1),
                                "Отмена"_cp, tv::cmCancel, tv::bfNormal));
         query_->SetText(state.Query);
         results_ = state.Results;
@@ -108,7 +110,9 @@ private:
 
 bool RunSearchDialog(const ReferenceSearch& search, SearchState& state) {
     tv::TProgram& app = *tv::TProgram::Application;
-    auto* dialog = new SearchDialog(search, state);
+    const tv::TPoint screen = app.Size;
+    const tv::TPoint size{std::clamp(screen.X - 8, MinWidth, MaxWidth), std::clamp(screen.Y - 5, MinHeight, MaxHeight)};
+    auto* dialog = new SearchDialog(search, state, size);
     std::unique_ptr<tv::TView> valid(app.ValidView(dialog));
     if (!valid) return false;
     const bool chosen = app.ExecView(dialog) == tv::cmOK;

@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
+#include "tv/dialog.h"
 #include "tv/history_store.h"
 
 namespace screen_test {
@@ -61,6 +62,22 @@ TEST_F(HelpSearch, WordsThatMatchNothingLeaveTheDialogOpenOnEnter) {
     Driver().key(kbEsc).run([&] {
         EXPECT_EQ(Driver().screenText().find("Поиск в справочнике"), std::string::npos);
         EXPECT_EQ(Trimmed(TextRow(0)), "Содержание");
+    });
+    Run();
+}
+
+TEST_F(HelpSearch, OnASmallScreenTheDialogShrinksToFit) {
+    WriteSearchReference();
+    Start({56, 18}).key(kbF1).key(kbF7).type("нодлист").run([&] {
+        auto* dialog = dynamic_cast<TDialog*>(App().Current);
+        ASSERT_NE(dialog, nullptr);
+        const TRect bounds = dialog->GetBounds();
+        EXPECT_GE(bounds.A.X, 0);
+        EXPECT_GE(bounds.A.Y, 0);
+        EXPECT_LE(bounds.B.X, 56);
+        EXPECT_LE(bounds.B.Y, 18);
+        EXPECT_NE(Driver().screenText().find("Перейти"), std::string::npos);
+        EXPECT_NE(Driver().screenText().find("Пойнты"), std::string::npos);  // the list's second result
     });
     Run();
 }
