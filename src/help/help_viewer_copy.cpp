@@ -63,10 +63,10 @@ void HelpViewer::ClearSelection() {
 void HelpViewer::CopyText() {
     const std::string text = Topic->WholeText();
     if (SelectionStart != SelectionEnd)
-        tv::CopyToClipboard(PlainText(std::string_view(text).substr(std::size_t(SelectionStart),
+        tv::clipboard::Copy(PlainText(std::string_view(text).substr(std::size_t(SelectionStart),
                                                                     std::size_t(SelectionEnd - SelectionStart))));
     else
-        tv::CopyToClipboard(PlainText(text));
+        tv::clipboard::Copy(PlainText(text));
 }
 
 }  // namespace help

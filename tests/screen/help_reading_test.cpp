@@ -70,8 +70,7 @@ TEST_F(HelpScreen, ADragSelectsTextAcrossLinesAndCtrlInsCopiesExactlyThat) {
     });
     Driver().key(kbCtrlIns).run([&] {
         EXPECT_EQ(ClipboardText(), "line 01\nBeta");
-        ASSERT_EQ(Driver().clipboardTexts().size(), 1u);
-        EXPECT_EQ(Driver().clipboardTexts().back(), "line 01\nBeta");
+        EXPECT_EQ(Driver().systemClipboard(), "line 01\nBeta");
     });
     // Esc takes the selection away first; nothing selected, Ctrl-Ins copies
     // the whole topic, in place of what the clipboard held.
@@ -79,7 +78,7 @@ TEST_F(HelpScreen, ADragSelectsTextAcrossLinesAndCtrlInsCopiesExactlyThat) {
         ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Trimmed(TextRow(0)), "Contents");
         EXPECT_EQ(ClipboardText(), "Contents\n\nSee Alpha, Beta and Picture.\n");
-        EXPECT_EQ(Driver().clipboardTexts().back(), ClipboardText());
+        EXPECT_EQ(Driver().systemClipboard(), ClipboardText());
     });
     Driver().key(kbEsc).run([&] { EXPECT_EQ(Window(), nullptr); });
     Run();
@@ -94,7 +93,7 @@ TEST_F(HelpScreen, ADragHeldBelowTheTextScrollsAndSelectsOn) {
         // Two seconds of the held button reach the end of the topic.
         EXPECT_EQ(Viewer()->Delta.Y, 40 - TextHeight);
         // From "Beta line 01" to the seventh character of the last line.
-        const std::string copied = Driver().clipboardTexts().back();
+        const std::string copied = Driver().systemClipboard();
         EXPECT_EQ(copied.substr(0, 13), "Beta line 01\n");
         EXPECT_EQ(copied.substr(copied.size() - 8), "\nBeta li");
         EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 39);
@@ -114,7 +113,7 @@ TEST_F(HelpScreen, ADragThatStartsOnAReferenceSelectsTheReferenceNotText) {
     const TPoint and_{TextX + 16, SeeRow}, pic{TextX + 22, SeeRow};
     Driver().mouseDown(and_).mouseMove(pic, mbLeftButton).mouseUp(pic).key(kbCtrlIns).run([&] {
         EXPECT_EQ(Viewer()->Selected, 2);
-        EXPECT_EQ(Driver().clipboardTexts().back(), "and Pic");
+        EXPECT_EQ(Driver().systemClipboard(), "and Pic");
     });
     Run();
 }

@@ -37,15 +37,15 @@ public:
     // The local date; the headless driver's is the one the test set.
     virtual CalendarDate today() const = 0;
 
-    // Puts text (CP866, lines ending in "\n") on the system clipboard where
-    // the terminal can do that (OSC 52); elsewhere nothing happens.
-    virtual void setClipboard(std::string_view cp866) = 0;
-
     // Give the terminal back (leave full-screen mode, mouse reporting off)
     // while a child program runs, and take it again afterwards; the caller
     // redraws everything after resume().
     virtual void suspend() = 0;
     virtual void resume() = 0;
+
+    // Offers copied text (UTF-8) to the terminal's own clipboard; nothing
+    // where the terminal has none.
+    virtual void setClipboard(std::string_view) {}
 };
 
 }  // namespace tv

@@ -58,8 +58,7 @@ public:
     int suspendCount() const { return suspends_; }
     int resumeCount() const { return resumes_; }
     bool suspended() const { return suspends_ > resumes_; }
-    // Every text given to setClipboard, oldest first.
-    const std::vector<std::string>& clipboardTexts() const { return clipboard_; }
+    const std::string& systemClipboard() const { return clipboard_; }  // the last text offered
 
     // ---- ScreenDriver ----
     TPoint size() const override { return size_; }
@@ -69,9 +68,9 @@ public:
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override { return clock_; }
     CalendarDate today() const override { return today_; }
-    void setClipboard(std::string_view cp866) override { clipboard_.emplace_back(cp866); }
     void suspend() override { ++suspends_; }
     void resume() override { ++resumes_; }
+    void setClipboard(std::string_view utf8) override { clipboard_.assign(utf8); }
 
 private:
     struct Action {
@@ -96,7 +95,7 @@ private:
     std::size_t totalChanged_ = 0;
     int suspends_ = 0;
     int resumes_ = 0;
-    std::vector<std::string> clipboard_;
+    std::string clipboard_;
 };
 
 }  // namespace tv

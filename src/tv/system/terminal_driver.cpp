@@ -20,7 +20,6 @@
 
 #include "text/cp866.h"
 #include "tv/system/attribute_style.h"
-#include "tv/system/clipboard_sequence.h"
 #include "tv/system/os_time.h"
 #include "tv/system/terminal_guard.h"
 
@@ -164,6 +163,31 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode)
     enterModes();
 }
 
+std::string ClipboardSequence(std::string_view utf8) {
+    constexpr std::size_t Longest = 100000;  // terminals and tmux take about this much
+    constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (utf8.size() > Longest) return {};
+    std::string out = "\x1b]52;c;";
+    for (std::size_t i = 0; i < utf8.size(); i += 3) {
+        uint32_t n = uint32_t(uint8_t(utf8[i])) << 16;
+        if (i + 1 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 1])) << 8;
+        if (i + 2 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 2]));
+        out += Digits[(n >> 18) & 63];
+        out += Digits[(n >> 12) & 63];
+        out += i + 1 < utf8.size() ? Digits[(n >> 6) & 63] : '=';
+        out += i + 2 < utf8.size() ? Digits[n & 63] : '=';
+    }
+    out += "\x07";
+    return out;
+}
+
+void TerminalDriver::setClipboard(std::string_view utf8) {
+    // Only terminals whose terminfo names the sequence (Ms) take it; the
+    // Linux console, for one, would show it.
+    if (suspended_ || !curses_->hasClipboard) return;
+    WriteAll(curses_->outFd, ClipboardSequence(utf8));
+}
+
 TerminalDriver::~TerminalDriver() {
     if (!suspended_) {
         leaveModes();
@@ -277,11 +301,6 @@ void TerminalDriver::setCursor(TPoint where, CursorShape shape) {
 }
 
 uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
-
-void TerminalDriver::setClipboard(std::string_view cp866) {
-    if (suspended_ || !curses_->hasClipboard) return;
-    WriteAll(curses_->outFd, ClipboardSequence(cp866));
-}
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();

@@ -1,25 +1,19 @@
-#include "tv/system/clipboard_sequence.h"
-
+// The OSC 52 sequence that hands copied text to the terminal's clipboard.
 #include <gtest/gtest.h>
 
-#include "text/cp866.h"
+#include <string>
+
+#include "tv/system/terminal_driver.h"
 
 namespace tv {
 namespace {
 
-using namespace text::literals;
-
-TEST(Base64, PadsTheLastGroup) {
-    struct Case {
-        std::string_view in, out;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                 {"\xff\xfe\xfd", "//79"}};
-    for (const Case& c : cases) EXPECT_EQ(Base64(c.in), c.out) << c.in;
-}
-
-TEST(ClipboardSequence, CarriesTheTextAsUtf8) {
-    // "Фидо\n" in UTF-8 is D0 A4 D0 B8 D0 B4 D0 BE 0A.
-    EXPECT_EQ(ClipboardSequence(std::string("Фидо"_cp) + "\n"), "\x1b]52;c;0KTQuNC00L4K\x07");
+TEST(ClipboardSequence, IsBase64OfTheTextInOsc52) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"ёж\n", "0ZHQtgo="},
+    };
+    for (const auto& [text, base64] : cases) EXPECT_EQ(ClipboardSequence(text), "\x1b]52;c;" + base64 + "\x07") << text;
+    EXPECT_EQ(ClipboardSequence(std::string(200000, 'x')), "");  // too long for terminals to take
 }
 
 }  // namespace
