@@ -122,6 +122,7 @@ struct TerminalDriver::Terminal {
     TerminalCharset charset;
     std::unique_ptr<ScreenWriter> writer;
     std::string out;  // one frame's bytes, kept for its storage
+    bool hasClipboard = false;  // terminfo's Ms: the terminal takes OSC 52
 
     ~Terminal() {
         if (wake[0] >= 0) {
@@ -200,6 +201,7 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     caps.normalCursor = Capability("Se");
     if (caps.normalCursor.empty()) caps.normalCursor = CursorStyle(ss, 0);
     caps.glyphs = c->charset.glyphs;
+    c->hasClipboard = !Capability("Ms").empty();
     c->enterScreen = Capability("smcup");
     c->leaveScreen = Capability("rmcup");
     c->writer = std::make_unique<ScreenWriter>(caps);
@@ -219,6 +221,31 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode m
       input_(terminal_->inFd, terminal_->wake[0], MonotonicMs, &terminal_->charset) {
     updateSize();
     enterModes();
+}
+
+std::string ClipboardSequence(std::string_view utf8) {
+    constexpr std::size_t Longest = 100000;  // terminals and tmux take about this much
+    constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (utf8.size() > Longest) return {};
+    std::string out = "\x1b]52;c;";
+    for (std::size_t i = 0; i < utf8.size(); i += 3) {
+        uint32_t n = uint32_t(uint8_t(utf8[i])) << 16;
+        if (i + 1 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 1])) << 8;
+        if (i + 2 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 2]));
+        out += Digits[(n >> 18) & 63];
+        out += Digits[(n >> 12) & 63];
+        out += i + 1 < utf8.size() ? Digits[(n >> 6) & 63] : '=';
+        out += i + 2 < utf8.size() ? Digits[n & 63] : '=';
+    }
+    out += "\x07";
+    return out;
+}
+
+void TerminalDriver::setClipboard(std::string_view utf8) {
+    // Only terminals whose terminfo names the sequence (Ms) take it; the
+    // Linux console, for one, would show it.
+    if (suspended_ || !terminal_->hasClipboard) return;
+    WriteAll(terminal_->outFd, ClipboardSequence(utf8));
 }
 
 TerminalDriver::~TerminalDriver() {
