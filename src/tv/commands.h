@@ -20,5 +20,8 @@ constexpr uint16_t cmReceivedFocus = 50, cmReleasedFocus = 51, cmCommandSetChang
                    cmScrollBarChanged = 53, cmScrollBarClicked = 54, cmSelectWindowNum = 55,
                    cmListItemSelected = 56, cmRecordHistory = 60, cmGrabDefault = 61,
                    cmReleaseDefault = 62, cmUpdateTitle = 63;
+// A closing of several windows was cancelled: any agreement to drop
+// changes given on the way no longer holds.
+constexpr uint16_t cmCloseCancelled = 64;
 
 }  // namespace tv

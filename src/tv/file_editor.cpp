@@ -71,6 +71,7 @@ void TFileEditor::UpdateCommands() {
 
 void TFileEditor::HandleEvent(TEvent& event) {
     TEditor::HandleEvent(event);
+    if (event.what == evBroadcast && event.message.command == cmCloseCancelled) dropAgreed_ = false;
     if (event.what != evCommand) return;
     switch (event.message.command) {
         case cmSave: Save(); break;
@@ -180,12 +181,12 @@ bool TFileEditor::SaveFile() {
 
 bool TFileEditor::Valid(uint16_t command) {
     if (command == cmValid) return IsValid;
-    if ((command != cmClose && command != cmQuit) || !Modified || IsClipboard()) return true;
+    if ((command != cmClose && command != cmQuit) || !Modified || IsClipboard() || dropAgreed_) return true;
     const uint16_t answer =
         FileName.empty() ? EditorDialog(edSaveUntitled, nullptr) : EditorDialog(edSaveModify, &FileName);
     switch (answer) {
         case cmYes: return Save();
-        case cmNo: Modified = false; return true;
+        case cmNo: dropAgreed_ = command == cmClose; return true;
         default: return false;
     }
 }

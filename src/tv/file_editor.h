@@ -24,7 +24,8 @@ public:
     void HandleEvent(TEvent& event) override;  // cmSave, cmSaveAs
     void UpdateCommands() override;
     // cmClose and cmQuit ask through edSaveModify or edSaveUntitled while
-    // the text is modified.
+    // the text is modified. "No" keeps the text modified: the window may
+    // yet stay open when closing another one is cancelled.
     bool Valid(uint16_t command) override;
 
     bool LoadFile();
@@ -37,6 +38,11 @@ public:
 
 protected:
     TCommandSet EditorCommands() const override;
+
+private:
+    // "No" was answered for a cmClose whose round is not over yet (closing
+    // all windows asks first and closes after); cmCloseCancelled ends it.
+    bool dropAgreed_ = false;
 };
 
 }  // namespace tv

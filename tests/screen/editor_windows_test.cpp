@@ -158,6 +158,31 @@ TEST_F(AppScreen, CloseAllAnsweredWithNoClosesAllButTheHiddenClipboard) {
     Run();
 }
 
+// "No" for one window and "Cancel" for the next, when quitting or closing
+// all: both windows stay open and modified, and the next try asks again.
+TEST_F(AppScreen, ACancelledQuitOrCloseAllKeepsEveryChange) {
+    for (const uint16_t command : {cmQuit, cmCloseAll}) {
+        bool modifiedAfterCancel[2] = {};
+        std::string askedAgain;
+        Start().key(kbShiftF4).type("one").key(kbShiftF4).type("two").run([&] { Post(command); });
+        Driver().key(kbNoKey).type("н").key(kbEsc).key(kbNoKey).run([&] {
+            const auto windows = EditWindows();
+            ASSERT_EQ(windows.size(), 3u);
+            for (int i = 0; i < 2; ++i) modifiedAfterCancel[i] = windows[std::size_t(i)]->Editor->Modified;
+            Post(command);
+        });
+        std::size_t windowsLeft = 0;
+        Driver().key(kbNoKey).run([&] { askedAgain = Driver().screenText(); }).type("н").type("н");
+        Driver().key(kbNoKey).run([&] { windowsLeft = EditWindows().size(); });
+        EXPECT_EQ(Run(), command == cmQuit) << command;
+        if (command == cmCloseAll) {
+            EXPECT_EQ(windowsLeft, 1u);  // the hidden clipboard
+        }
+        EXPECT_TRUE(modifiedAfterCancel[0] && modifiedAfterCancel[1]) << command;
+        EXPECT_NE(askedAgain.find("Сохранить файл без имени?"), std::string::npos) << command << askedAgain;
+    }
+}
+
 TEST_F(AppScreen, SavingANamedFileWithF2WritesItAndKeepsABackup) {
     std::ofstream("letter.txt", std::ios::binary) << "Привет\r\n";
     Start().type("ёж ").key(kbF2);
