@@ -10,6 +10,7 @@
 #include "tv/system/dos_files.h"
 #include "tv/system/file_handle.h"
 #include "tv/system/file_names.h"
+#include "tv/system/os_memory.h"
 #include "tv/system/paths.h"
 
 namespace tv {
@@ -88,9 +89,15 @@ bool TFileEditor::LoadFile() {
         EditorDialog(edReadError, &FileName);
         return false;
     }
+    const uint64_t limit = MemoryForOneFile();
+    const auto TooBig = [] {
+        EditorDialog(edOutOfMemory, nullptr);
+        return false;
+    };
     try {
         std::string bytes;
         const int64_t size = file.Size();
+        if (size > 0 && uint64_t(size) > limit) return TooBig();
         if (size > 0) bytes.reserve(std::size_t(size));
         std::string chunk(ReadChunk, '\0');
         for (;;) {
@@ -100,6 +107,7 @@ bool TFileEditor::LoadFile() {
                 return false;
             }
             if (n == 0) break;
+            if (bytes.size() + std::size_t(n) > limit) return TooBig();  // it grew while we read
             bytes.append(chunk.data(), std::size_t(n));
         }
         DecodedTextFile decoded = DecodeTextFile(bytes);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "app_screen.h"
 #include "shell/commands.h"
 #include "shell/editor_windows.h"
@@ -330,18 +332,25 @@ TEST_F(CommandLineScreen, DirectoriesAndPatternsRunTheOpenFileDialog) {
     }
 }
 
-TEST_F(CommandLineScreen, UnreadableFileIsReportedAndTheNextOneStillOpens) {
+// A directory and a FIFO, named on the command line or in the open dialog,
+// are reported at once (nothing waits for a writer); the next file opens.
+TEST_F(CommandLineScreen, WhatIsNoRegularFileIsReportedAndTheNextOneStillOpens) {
     fs::create_directory("adir");
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
     std::ofstream("ok.txt") << "fine";
-    std::string message;
-    Start().run([&] { message = Driver().screenText(); }).type(" ");
-    Driver().key(kbNoKey).run([] {
+    std::string first, second, fromDialog;
+    Start().run([&] { first = Driver().screenText(); }).type(" ").run([&] { second = Driver().screenText(); });
+    Driver().type(" ").key(kbNoKey).run([] {
         const auto windows = EditWindows();
         ASSERT_EQ(windows.size(), 2u);
         EXPECT_EQ(windows[0]->Editor->Buffer.Text(), "fine");
     });
-    RunWith({"adir", "ok.txt"});
-    EXPECT_NE(message.find("Ошибка чтения файла"), std::string::npos) << message;
+    Driver().key(kbF3).type("fifo").key(kbEnter).run([&] { fromDialog = Driver().screenText(); }).type(" ");
+    Driver().key(kbNoKey).run([] { EXPECT_EQ(EditWindows().size(), 2u); });
+    RunWith({"adir", "fifo", "ok.txt"});
+    EXPECT_NE(first.find("Ошибка чтения файла"), std::string::npos) << first;
+    EXPECT_NE(second.find("fifo."), std::string::npos) << second;
+    EXPECT_NE(fromDialog.find("fifo."), std::string::npos) << fromDialog;
 }
 
 }  // namespace

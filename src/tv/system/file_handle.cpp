@@ -12,7 +12,7 @@ namespace tv {
 FileHandle::FileHandle(const std::string& path, FileOpenMode mode) {
     int flags = O_CLOEXEC;
     switch (mode) {
-        case FileOpenMode::Read: flags |= O_RDONLY; break;
+        case FileOpenMode::Read: flags |= O_RDONLY | O_NONBLOCK; break;  // opening a FIFO would block
         case FileOpenMode::CreateTruncate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
         case FileOpenMode::ReadWrite: flags |= O_RDWR; break;
     }
@@ -27,6 +27,10 @@ FileHandle::FileHandle(const std::string& path, FileOpenMode mode) {
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
         openError_ = EISDIR;
+        Close();
+    } else if (mode == FileOpenMode::Read && !S_ISREG(st.st_mode)) {
+        // A device or a FIFO has no end to read to.
+        openError_ = EINVAL;
         Close();
     }
 }

@@ -9,7 +9,7 @@
 namespace tv {
 
 enum class FileOpenMode {
-    Read,            // existing file, reading only
+    Read,            // existing regular file, reading only; never waits (a FIFO is refused)
     CreateTruncate,  // new or emptied file, reading and writing
     ReadWrite,       // existing file, reading and writing
 };

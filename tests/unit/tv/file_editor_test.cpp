@@ -10,12 +10,14 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/editor_dialog.h"
 #include "tv/file_editor.h"
+#include "tv/system/os_memory.h"
 
 namespace tv {
 namespace {
@@ -145,12 +147,32 @@ TEST_F(FileEditorTest, MissingFileOpensEmptyUnderItsName) {
     EXPECT_TRUE(Names() == std::vector<std::string>{"new.txt"});
 }
 
-TEST_F(FileEditorTest, UnreadableFileIsReportedAndInvalid) {
+// Only a regular file is read, and only one that fits in memory; nothing
+// waits on a FIFO or reads a device without end.
+TEST_F(FileEditorTest, WhatIsNoRegularFileOrTooBigIsRefused) {
     fs::create_directory(Path("adir"));
-    auto editor = Open(Path("adir"));
-    EXPECT_FALSE(editor->Valid(cmValid));
-    EXPECT_EQ(Requests::seen, std::vector<int>{edReadError});
-    EXPECT_EQ(Requests::names, std::vector<std::string>{Path("adir")});
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    const std::string huge = Path("huge.txt");
+    std::error_code sparse;
+    std::ofstream{huge}.close();
+    fs::resize_file(huge, MemoryForOneFile() + 1, sparse);
+    struct Case {
+        std::string path;
+        int request;
+    };
+    const Case cases[] = {
+        {Path("adir"), edReadError}, {Path("fifo"), edReadError}, {"/dev/zero", edReadError}, {huge, edOutOfMemory}};
+    for (const Case& c : cases) {
+        if (c.path == huge && sparse) {
+            ADD_FAILURE() << "no sparse file here: " << sparse.message();
+            continue;
+        }
+        Requests::seen.clear();
+        auto editor = Open(c.path);
+        EXPECT_FALSE(editor->Valid(cmValid)) << c.path;
+        EXPECT_EQ(Requests::seen, std::vector<int>{c.request}) << c.path;
+    }
+    EXPECT_EQ(Requests::names, (std::vector<std::string>{Path("adir"), Path("fifo"), "/dev/zero"}));
 }
 
 TEST_F(FileEditorTest, FailedWriteKeepsTheOldFileAndTheText) {
