@@ -3,24 +3,19 @@
 #include <array>
 #include <cstring>
 
+#include "text/hotkey.h"
+
 namespace tv {
 
 namespace {
 
 constexpr std::size_t MinimumGap = 4096;
 
-// Words for Ctrl-Left and Ctrl-Right: Latin and Cyrillic letters, digits, "_".
-bool IsMoveWordChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return EditorBuffer::IsSearchWordChar(c) || (u >= 0x80 && u <= 0xAF) || (u >= 0xE0 && u <= 0xF7);
-}
-
+// Latin and Cyrillic letters fold alike: "привет" finds "Привет".
 std::array<unsigned char, 256> FoldTable(bool caseSensitive) {
     std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[std::size_t(i)] = static_cast<unsigned char>(i);
-    // Only Latin letters are folded; Cyrillic must match exactly.
-    if (!caseSensitive)
-        for (int c = 'a'; c <= 'z'; ++c) t[std::size_t(c)] = static_cast<unsigned char>(c - 'a' + 'A');
+    for (int i = 0; i < 256; ++i)
+        t[std::size_t(i)] = caseSensitive ? static_cast<unsigned char>(i) : text::UpCase866(static_cast<uint8_t>(i));
     return t;
 }
 
@@ -28,8 +23,10 @@ std::array<unsigned char, 256> FoldTable(bool caseSensitive) {
 
 EditorBuffer::EditorBuffer() { Load({}); }
 
-bool EditorBuffer::IsSearchWordChar(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+bool EditorBuffer::IsWordChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           (u >= 0x80 && u <= 0xAF) || (u >= 0xE0 && u <= 0xF7);
 }
 
 // ---- content ------------------------------------------------------------------
@@ -148,19 +145,19 @@ std::size_t EditorBuffer::PrevChar(std::size_t pos) const {
 
 std::size_t EditorBuffer::NextWord(std::size_t pos) const {
     const std::size_t n = Length();
-    while (pos < n && IsMoveWordChar(At(pos))) ++pos;
-    while (pos < n && !IsMoveWordChar(At(pos))) ++pos;
+    while (pos < n && IsWordChar(At(pos))) ++pos;
+    while (pos < n && !IsWordChar(At(pos))) ++pos;
     return Normalize(pos);
 }
 
 std::size_t EditorBuffer::PrevWord(std::size_t pos) const {
-    while (pos > 0 && !IsMoveWordChar(At(pos - 1))) --pos;
-    while (pos > 0 && IsMoveWordChar(At(pos - 1))) --pos;
+    while (pos > 0 && !IsWordChar(At(pos - 1))) --pos;
+    while (pos > 0 && IsWordChar(At(pos - 1))) --pos;
     return Normalize(pos);
 }
 
 std::size_t EditorBuffer::WordEnd(std::size_t pos) const {
-    while (pos < Length() && IsMoveWordChar(At(pos))) ++pos;
+    while (pos < Length() && IsWordChar(At(pos))) ++pos;
     return pos;
 }
 
@@ -300,8 +297,8 @@ void EditorBuffer::SetUndoEnabled(bool on) {
 // ---- searching ------------------------------------------------------------------------------
 
 bool EditorBuffer::WholeWordAt(std::size_t pos, std::size_t length) const {
-    if (pos > 0 && IsSearchWordChar(At(pos - 1))) return false;
-    return pos + length >= Length() || !IsSearchWordChar(At(pos + length));
+    if (pos > 0 && IsWordChar(At(pos - 1))) return false;
+    return pos + length >= Length() || !IsWordChar(At(pos + length));
 }
 
 std::optional<std::size_t> EditorBuffer::Find(std::string_view what, std::size_t from, uint16_t options) {

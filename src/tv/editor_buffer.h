@@ -86,15 +86,16 @@ public:
 
     // ---- searching ------------------------------------------------------------
     // The first match of `what` at or after `from`, with efCaseSensitive and
-    // efWholeWordsOnly as the options say.
+    // efWholeWordsOnly as the options say; without efCaseSensitive, Latin and
+    // Cyrillic letters match either case.
     std::optional<std::size_t> Find(std::string_view what, std::size_t from, uint16_t options);
     // Replaces every match from `from` on in one edit (one undo step); the
     // cursor ends after the last replacement. Returns the number replaced.
     std::size_t ReplaceAll(std::string_view what, std::string_view with, std::size_t from, uint16_t options);
 
-    // Characters that count as a word for the whole-words search: Latin
-    // letters, digits and "_".
-    static bool IsSearchWordChar(char c);
+    // Characters of a word, for moving by words and the whole-words search:
+    // Latin and Cyrillic letters, digits and "_".
+    static bool IsWordChar(char c);
 
 private:
     enum class Group { None, Typing, Backspace, Delete };
