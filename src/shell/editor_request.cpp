@@ -80,6 +80,9 @@ uint16_t EditorRequest(int request, void* info) {
         case tv::edSearchFailed: return tv::MessageBox("\x03Строка не найдена."_cp, ErrorBox);
         case tv::edReplace: return RunReplace(*static_cast<tv::TReplaceDialogRec*>(info));
         case tv::edReplacePrompt: return ReplacePrompt(*static_cast<tv::TPoint*>(info));
+        case tv::edOverwriteFile: return AboutFile("\x03%s уже существует. Заменить?"_cp, info, QuestionBox);
+        case tv::edChangedOnDisk:
+            return AboutFile("\x03Файл %s изменён другой программой. Записать?"_cp, info, QuestionBox);
         default: return tv::cmCancel;  // nothing to show
     }
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <new>
 
+#include "tv/backup_name.h"
 #include "tv/commands.h"
 #include "tv/group.h"
 #include "tv/editor_dialog.h"
@@ -12,6 +13,7 @@
 #include "tv/system/file_names.h"
 #include "tv/system/os_memory.h"
 #include "tv/system/paths.h"
+#include "tv/system/unfinished_file.h"
 
 namespace tv {
 
@@ -30,20 +32,36 @@ std::string FreeNameBeside(const std::string& path, std::string_view purpose) {
     return name;
 }
 
-bool WriteWhole(const std::string& path, const std::string& bytes, int& failure) {
-    FileHandle file(path, FileOpenMode::CreateTruncate);
-    if (!file.IsOpen()) {
-        failure = edCreateError;
-        return false;
-    }
+// The file on disk that the editor's name stands for.
+std::string DiskTarget(const std::string& cp866Name) { return FollowLinks(ResolveDosName(Cp866ToFileName(cp866Name))); }
+
+bool WriteAll(FileHandle& file, std::string_view bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
         const long n = file.Write(bytes.data() + done, std::min(bytes.size() - done, ReadChunk));
-        if (n <= 0) {
-            failure = edWriteError;
-            return false;
-        }
+        if (n <= 0) return false;
         done += std::size_t(n);
     }
+    return true;
+}
+
+// A copy of `from` under `to`, with `from`'s permissions; false when it
+// cannot be made (a read-only directory, say).
+bool CopyFile(const std::string& from, const std::string& to, uint32_t mode) {
+    FileHandle in(from, FileOpenMode::Read);
+    if (!in.IsOpen()) return false;
+    RemoveFile(to);
+    FileHandle out(to, FileOpenMode::CreateNew, mode & 0777);
+    if (!out.IsOpen()) return false;
+    UnfinishedFile unfinished(to);
+    std::string chunk(ReadChunk, '\0');
+    for (;;) {
+        const long n = in.Read(chunk.data(), chunk.size());
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (!WriteAll(out, std::string_view(chunk.data(), std::size_t(n)))) return false;
+    }
+    if (out.Sync() != 0) return false;
+    unfinished.Keep();
     return true;
 }
 
@@ -110,6 +128,7 @@ bool TFileEditor::LoadFile() {
             if (bytes.size() + std::size_t(n) > limit) return TooBig();  // it grew while we read
             bytes.append(chunk.data(), std::size_t(n));
         }
+        onDisk_ = file.Status();
         DecodedTextFile decoded = DecodeTextFile(bytes);
         Buffer.Load(decoded.text);
         Format = decoded.format;
@@ -126,7 +145,19 @@ bool TFileEditor::Save() { return FileName.empty() ? SaveAs() : SaveFile(); }
 
 bool TFileEditor::SaveAs() {
     std::string name = FileName;
-    if (EditorDialog(edSaveAs, &name) == cmCancel) return false;
+    for (;;) {
+        if (EditorDialog(edSaveAs, &name) == cmCancel) return false;
+        const std::string target = DiskTarget(name);
+        if (FileName.empty() || target != DiskTarget(FileName)) {
+            if (Exists(target)) {
+                const uint16_t answer = EditorDialog(edOverwriteFile, &name);
+                if (answer == cmNo) continue;  // another name
+                if (answer != cmYes) return false;
+            }
+            onDisk_ = {};  // another file: what it was is no concern of this text
+        }
+        break;
+    }
     FileName = name;
     if (Owner != nullptr) Message(Owner, evBroadcast, cmUpdateTitle, nullptr);
     const bool saved = SaveFile();
@@ -134,11 +165,72 @@ bool TFileEditor::SaveAs() {
     return saved;
 }
 
-bool TFileEditor::SaveFile() {
-    const std::string target = FollowLinks(ResolveDosName(Cp866ToFileName(FileName)));
-    const bool existed = IsRegularFile(target);
+// The text goes to a new file beside the old one, which takes its place
+// only when complete: the old file (or its ".bak" copy) survives anything.
+// This is refused (-1) where the new file could not be what the old one
+// was: another owner, hard links, a directory that takes no new file.
+int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& old, std::string_view bytes) {
     const std::string fresh = FreeNameBeside(target, "saving");
-    int failure = 0;
+    FileHandle file(fresh, FileOpenMode::CreateNew, old.exists ? old.mode & 0777 : 0666);
+    if (!file.IsOpen()) return old.exists ? -1 : edCreateError;
+    UnfinishedFile unfinished(fresh);
+    if (old.exists) {
+        const FileStatus made = file.Status();
+        const bool sameOwner = made.owner == old.owner && made.group == old.group;
+        if ((!sameOwner && file.SetOwner(old.owner, old.group) != 0) || file.SetMode(old.mode) != 0) return -1;
+    }
+    if (!WriteAll(file, bytes) || file.Sync() != 0) return edWriteError;
+    file.Close();
+    // The old file steps aside (as the ".bak" copy, or under a passing
+    // name) before the new one takes its name, and comes back if that fails.
+    std::string aside;
+    bool keepAside = false;
+    if (old.exists) {
+        if (EditorFlags & efBackupFiles) {
+            const std::string backup = BackupName(target, lastBackup_);
+            RemoveFile(backup);
+            if (RenameFile(target, backup) == 0) {
+                aside = lastBackup_ = backup;
+                keepAside = true;
+            }
+        }
+        if (aside.empty()) {
+            aside = FreeNameBeside(target, "old");
+            if (RenameFile(target, aside) != 0) return edCreateError;
+        }
+    }
+    if (RenameFile(fresh, target) != 0) {
+        if (old.exists) RenameFile(aside, target);
+        return edCreateError;
+    }
+    unfinished.Keep();
+    if (old.exists && !keepAside) RemoveFile(aside);
+    return 0;
+}
+
+// The old file is written over where it is, after its ".bak" copy: it keeps
+// its owner, mode, links and place.
+int TFileEditor::SaveInPlace(const std::string& target, const FileStatus& old, std::string_view bytes) {
+    if (EditorFlags & efBackupFiles) {
+        const std::string backup = BackupName(target, lastBackup_);
+        if (backup != target && CopyFile(target, backup, old.mode)) lastBackup_ = backup;
+    }
+    FileHandle file(target, FileOpenMode::WriteExisting);
+    if (!file.IsOpen()) return edWriteError;
+    if (!WriteAll(file, bytes) || file.Truncate(int64_t(bytes.size())) != 0 || file.Sync() != 0) return edWriteError;
+    return 0;
+}
+
+bool TFileEditor::SaveFile() {
+    const std::string target = DiskTarget(FileName);
+    const FileStatus old = StatFile(target);
+    if (old.exists && (!old.regular || !MayWrite(target))) {
+        EditorDialog(edWriteError, &FileName);
+        return false;
+    }
+    if (old.exists && onDisk_.exists && (old.size != onDisk_.size || old.modifiedNs != onDisk_.modifiedNs) &&
+        EditorDialog(edChangedOnDisk, &FileName) != cmYes)
+        return false;
     std::string bytes;
     try {
         bytes = EncodeTextFile(Buffer.Text(), Format);
@@ -146,42 +238,13 @@ bool TFileEditor::SaveFile() {
         EditorDialog(edOutOfMemory, nullptr);
         return false;
     }
-    if (!WriteWhole(fresh, bytes, failure)) {
-        RemoveFile(fresh);
+    int failure = old.exists && old.links > 1 ? -1 : SaveByReplacing(target, old, bytes);
+    if (failure < 0) failure = SaveInPlace(target, old, bytes);
+    if (failure != 0) {
         EditorDialog(failure, &FileName);
         return false;
     }
-    if (existed) CopyPermissions(target, fresh);
-    // The old file steps aside (as the ".bak" copy, or under a passing
-    // name) before the new one takes its name, and comes back if that fails.
-    std::string aside;
-    bool keepAside = false;
-    if (existed) {
-        const PathParts parts = SplitPath(target);
-        const std::string backup = parts.dir + parts.name + ".bak";
-        if ((EditorFlags & efBackupFiles) && ResolveDosName(backup) != target) {
-            RemoveFile(ResolveDosName(backup));
-            if (RenameFile(target, backup) == 0) {
-                aside = backup;
-                keepAside = true;
-            }
-        }
-        if (aside.empty()) {
-            aside = FreeNameBeside(target, "old");
-            if (RenameFile(target, aside) != 0) {
-                RemoveFile(fresh);
-                EditorDialog(edCreateError, &FileName);
-                return false;
-            }
-        }
-    }
-    if (RenameFile(fresh, target) != 0) {
-        if (existed) RenameFile(aside, target);
-        RemoveFile(fresh);
-        EditorDialog(edCreateError, &FileName);
-        return false;
-    }
-    if (existed && !keepAside) RemoveFile(aside);
+    onDisk_ = StatFile(target);
     Modified = false;
     Update();
     return true;

@@ -1,14 +1,16 @@
 // An editor on a file: loads it when made, saves it (with a ".bak" copy of
 // the old one when efBackupFiles is set), asks for a name when it has none,
-// and asks before modified text is thrown away. Saving never harms the old
-// file: the text goes to a new file beside it, which replaces the old one
-// only once it is completely written.
+// and asks before modified text is thrown away, before Save As replaces
+// another file and before a file that changed on disk is written over.
+// Saving keeps what the file was: its owner, group, mode and hard links; a
+// file this user may not write is refused.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "tv/editor.h"
+#include "tv/system/file_handle.h"
 #include "tv/text_file_format.h"
 
 namespace tv {
@@ -40,6 +42,13 @@ protected:
     TCommandSet EditorCommands() const override;
 
 private:
+    // 0, an ed... error code, or -1 when this way of saving cannot keep what
+    // the file was.
+    int SaveByReplacing(const std::string& target, const FileStatus& old, std::string_view bytes);
+    int SaveInPlace(const std::string& target, const FileStatus& old, std::string_view bytes);
+
+    FileStatus onDisk_;       // the file as it was when last read or saved
+    std::string lastBackup_;  // the ".bak" copy made before, if any
     // "No" was answered for a cmClose whose round is not over yet (closing
     // all windows asks first and closes after); cmCloseCancelled ends it.
     bool dropAgreed_ = false;

@@ -1,6 +1,7 @@
 // Editor windows in the running program: titles, the clipboard window,
 // the editing commands' enabling, closing modified editors, and files named
 // on the command line.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -202,6 +203,26 @@ TEST_F(AppScreen, AFailedSaveIsReportedAndKeepsTheText) {
     EXPECT_NE(message.find("Ошибка создания файла"), std::string::npos) << message;
     EXPECT_NE(message.find("x.txt."), std::string::npos) << message;
     EXPECT_TRUE(modified);
+}
+
+TEST_F(AppScreen, SavingAsksBeforeReplacingAnotherFileOrAChangedOne) {
+    std::ofstream("taken.txt") << "taken";
+    std::ofstream("memo.txt") << "memo";
+    std::string replaceQuestion, changedQuestion;
+    Start().type("x").run([] {
+        std::ofstream("memo.txt") << "changed elsewhere";
+        fs::last_write_time("memo.txt", fs::last_write_time("memo.txt") + std::chrono::seconds(5));
+    });
+    Driver().key(kbF2).run([&] { changedQuestion = Driver().screenText(); }).type("н");
+    Driver().key(kbShiftF4).type("new").key(kbF2).type("taken.txt").key(kbEnter);
+    Driver().run([&] { replaceQuestion = Driver().screenText(); }).key(kbEsc).key(kbNoKey);
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("memo.txt", true); });
+    // The long scratch path wraps the texts.
+    EXPECT_NE(changedQuestion.find("memo.txt изменён другой"), std::string::npos) << changedQuestion;
+    EXPECT_NE(changedQuestion.find("Информация"), std::string::npos) << changedQuestion;
+    EXPECT_NE(replaceQuestion.find("существует. Заменить?"), std::string::npos) << replaceQuestion;
+    EXPECT_EQ(Read("memo.txt"), "changed elsewhere");
+    EXPECT_EQ(Read("taken.txt"), "taken");
 }
 
 TEST_F(AppScreen, QuittingWithAModifiedFileAsksWithItsName) {

@@ -2,6 +2,8 @@
 // copy, and failures that keep both the text and the old file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +12,9 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "text/cp866.h"
@@ -25,13 +29,26 @@ namespace {
 namespace fs = std::filesystem;
 using namespace text::literals;
 
+// Records the requests; answers from `answers` in turn (cmOK when used
+// up), and Save As takes the next of `saveAsNames`.
 struct Requests {
     static inline std::vector<int> seen;
     static inline std::vector<std::string> names;
+    static inline std::vector<uint16_t> answers;
+    static inline std::vector<std::string> saveAsNames;
     static uint16_t Record(int request, void* info) {
         seen.push_back(request);
-        if (request >= edReadError && request <= edSaveModify) names.push_back(*static_cast<std::string*>(info));
-        return cmOK;
+        if ((request >= edReadError && request <= edSaveModify) || request == edOverwriteFile ||
+            request == edChangedOnDisk)
+            names.push_back(*static_cast<std::string*>(info));
+        if (request == edSaveAs && !saveAsNames.empty()) {
+            *static_cast<std::string*>(info) = saveAsNames.front();
+            saveAsNames.erase(saveAsNames.begin());
+        }
+        if (answers.empty()) return cmOK;
+        const uint16_t answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
     }
 };
 
@@ -43,6 +60,8 @@ protected:
         dir_ = tmpl;
         Requests::seen.clear();
         Requests::names.clear();
+        Requests::answers.clear();
+        Requests::saveAsNames.clear();
         EditorDialog = Requests::Record;
         TEditor::EditorFlags = efBackupFiles | efPromptOnReplace;
     }
@@ -204,6 +223,165 @@ TEST_F(FileEditorTest, FileThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(editor->SaveFile());
     EXPECT_EQ(Requests::seen, std::vector<int>{edCreateError});
     EXPECT_TRUE(editor->Modified);
+}
+
+
+// ".bak" copies of files that share a name but not an extension keep apart;
+// a file alone keeps the DOS name.
+TEST_F(FileEditorTest, BackupNamesOfNamesakesDoNotCollide) {
+    struct Case {
+        std::vector<std::string> present;  // besides the saved file
+        std::string saved, backup;
+    };
+    const Case cases[] = {
+        {{}, "a.txt", "a.bak"},
+        {{"a.bak"}, "a.txt", "a.bak"},              // only a.txt can own it
+        {{"a.md"}, "a.txt", "a.bak"},               // free
+        {{"a.md", "a.bak"}, "a.txt", "a.txt.bak"},  // may be a.md's
+        {{}, "README", "README.bak"},
+        {{}, "old.bak", "old.bak.bak"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        for (const std::string& name : c.present) Write(Path(name), "other " + name);
+        Write(Path(c.saved), "old");
+        auto editor = Open(Path(c.saved));
+        editor->InsertText("new ", false);
+        ASSERT_TRUE(editor->SaveFile()) << c.saved;
+        EXPECT_EQ(Read(Path(c.backup)), "old") << c.saved << " -> " << c.backup;
+        for (const std::string& name : c.present)
+            EXPECT_EQ(Read(Path(name)), name == c.backup ? "old" : "other " + name) << name;
+    }
+    // Saved in turn, twice, a.txt and a.md each keep their own copy.
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Write(Path("a.txt"), "t0");
+    Write(Path("a.md"), "m0");
+    auto txt = Open(Path("a.txt")), md = Open(Path("a.md"));
+    for (int round = 1; round <= 2; ++round) {
+        for (auto* e : {txt.get(), md.get()}) {
+            e->Buffer.Load(std::string(e == txt.get() ? "t" : "m") + std::to_string(round));
+            ASSERT_TRUE(e->SaveFile());
+        }
+    }
+    EXPECT_EQ(Read(Path("a.bak")), "t1");
+    EXPECT_EQ(Read(Path("a.md.bak")), "m1");
+}
+
+TEST_F(FileEditorTest, SaveAsOntoAnotherFileAsksFirst) {
+    Write(Path("other.txt"), "keep me");
+    struct Case {
+        std::vector<uint16_t> answers;
+        std::vector<std::string> names;
+        bool saved;
+        std::string other, second;  // other.txt and second.txt afterwards
+    };
+    const Case cases[] = {
+        {{cmOK, cmCancel}, {Path("other.txt")}, false, "keep me", ""},
+        {{cmOK, cmNo, cmOK}, {Path("other.txt"), Path("second.txt")}, true, "keep me", "text"},
+        {{cmOK, cmYes}, {Path("other.txt")}, true, "text", ""},
+    };
+    for (const Case& c : cases) {
+        Requests::seen.clear();
+        Requests::answers = c.answers;
+        Requests::saveAsNames = c.names;
+        auto editor = Open("");
+        editor->InsertText("text", false);
+        EXPECT_EQ(editor->SaveAs(), c.saved);
+        EXPECT_EQ(Read(Path("other.txt")), c.other);
+        EXPECT_EQ(fs::exists(Path("second.txt")) ? Read(Path("second.txt")) : "", c.second);
+        EXPECT_EQ(std::count(Requests::seen.begin(), Requests::seen.end(), edOverwriteFile), 1);
+        fs::remove(Path("second.txt"));
+    }
+    // Its own name is no other file.
+    Requests::seen.clear();
+    Requests::saveAsNames = {Path("other.txt")};
+    auto editor = Open(Path("other.txt"));
+    EXPECT_TRUE(editor->SaveAs());
+    EXPECT_EQ(Requests::seen, std::vector<int>{edSaveAs});
+}
+
+TEST_F(FileEditorTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysYes) {
+    const std::string path = Path("shared.txt");
+    Write(path, "first");
+    auto editor = Open(path);
+    editor->InsertText("mine ", false);
+    ASSERT_TRUE(editor->SaveFile());  // its own save changes nothing to ask about
+    EXPECT_TRUE(Requests::seen.empty());
+    Write(path, "theirs!");
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    editor->InsertText("x", false);
+    Requests::answers = {cmNo};
+    EXPECT_FALSE(editor->SaveFile());
+    EXPECT_EQ(Read(path), "theirs!");
+    EXPECT_TRUE(editor->Modified);
+    Requests::answers = {cmYes};
+    EXPECT_TRUE(editor->SaveFile());
+    EXPECT_EQ(Read(path), "mine xfirst");
+    EXPECT_EQ(Requests::seen, (std::vector<int>{edChangedOnDisk, edChangedOnDisk}));
+    EXPECT_EQ(Requests::names.back(), path);
+}
+
+TEST_F(FileEditorTest, SavingKeepsHardLinks) {
+    const std::string path = Path("one.txt");
+    Write(path, "old");
+    fs::create_hard_link(path, Path("two.txt"));
+    auto editor = Open(path);
+    editor->InsertText("new ", false);
+    ASSERT_TRUE(editor->SaveFile());
+    EXPECT_EQ(Read(Path("two.txt")), "new old");
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+    EXPECT_EQ(Read(Path("one.bak")), "old");
+}
+
+// As an ordinary user (the tests may run as root): saving refuses a file
+// that user may not write, keeps another owner's file its owner's, and
+// writes a file in a directory that takes no new files in place.
+TEST_F(FileEditorTest, AsAnOrdinaryUserSavingKeepsWhatTheFileWas) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make the files of another user";
+    constexpr uid_t Nobody = 65534;
+    constexpr gid_t NoGroup = 65534;
+    fs::permissions(dir_, fs::perms(0777));
+    Write(Path("readonly.txt"), "ro");
+    Write(Path("theirs.txt"), "theirs");
+    fs::create_directory(Path("closed"));
+    Write(Path("closed/open.txt"), "open");
+    ASSERT_EQ(chown(Path("readonly.txt").c_str(), Nobody, NoGroup), 0);
+    fs::permissions(Path("readonly.txt"), fs::perms(0444));
+    ASSERT_EQ(chown(Path("theirs.txt").c_str(), 0, NoGroup), 0);
+    fs::permissions(Path("theirs.txt"), fs::perms(0664));
+    ASSERT_EQ(chown(Path("closed/open.txt").c_str(), Nobody, NoGroup), 0);
+    fs::permissions(Path("closed"), fs::perms(0555));
+
+    // Each case runs in a child that has dropped to nobody; it exits with
+    // the number of the first check that failed.
+    auto asNobody = [&](const std::string& path) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setresgid(NoGroup, NoGroup, NoGroup) != 0 ||
+                setresuid(Nobody, Nobody, Nobody) != 0)
+                _exit(99);
+            auto editor = Open(path);
+            editor->InsertText("new ", false);
+            const bool saved = editor->SaveFile();
+            _exit(saved ? 0 : Requests::seen == std::vector<int>{edWriteError} ? 10 : 11);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    };
+    EXPECT_EQ(asNobody(Path("readonly.txt")), 10);  // refused, reported
+    EXPECT_EQ(Read(Path("readonly.txt")), "ro");
+    EXPECT_EQ(asNobody(Path("theirs.txt")), 0);
+    EXPECT_EQ(Read(Path("theirs.txt")), "new theirs");
+    struct stat st {};
+    ASSERT_EQ(stat(Path("theirs.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(asNobody(Path("closed/open.txt")), 0);
+    EXPECT_EQ(Read(Path("closed/open.txt")), "new open");
+    fs::permissions(Path("closed"), fs::perms(0755));
 }
 
 }  // namespace
