@@ -18,18 +18,25 @@ volatile sig_atomic_t used[Slots];
 struct sigaction previous[NSIG];
 bool installed = false;
 
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGXFSZ};
 
 void OnEndingSignal(int sig) {
     for (int i = 0; i < Slots; ++i)
         if (used[i]) unlink(paths[i]);
-    // Whatever handled the signal before (the terminal's restorer, say)
-    // goes on; else the default action ends the program.
+    // From here on the signal ends the program, whoever set the handler.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(sig, &fallback, nullptr);
+    sigset_t self;
+    sigemptyset(&self);
+    sigaddset(&self, sig);
+    sigprocmask(SIG_UNBLOCK, &self, nullptr);
+    // Whatever handled the signal before (the terminal's restorer, say) has
+    // its turn first.
     const struct sigaction& before = previous[sig];
-    if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+    if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN)
         before.sa_handler(sig);
-        return;
-    }
     raise(sig);
 }
 
@@ -40,7 +47,6 @@ void Install() {
         struct sigaction sa {};
         sa.sa_handler = OnEndingSignal;
         sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESETHAND | SA_NODEFER;  // a handler before us that raises again meets the default
         sigaction(sig, nullptr, &previous[sig]);
         if (previous[sig].sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);  // nohup stays nohup
     }

@@ -200,7 +200,7 @@ TEST_F(FileEditorTest, FailedWriteKeepsTheOldFileAndTheText) {
     auto editor = Open(path);
     editor->InsertText(std::string(64 * 1024, 'x'), false);
     // A file size limit stands in for a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
@@ -208,13 +208,35 @@ TEST_F(FileEditorTest, FailedWriteKeepsTheOldFileAndTheText) {
     setrlimit(RLIMIT_FSIZE, &small);
     const bool saved = editor->SaveFile();
     setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, SIG_DFL);
+    std::signal(SIGXFSZ, handler);
     EXPECT_FALSE(saved);
     EXPECT_EQ(Requests::seen, std::vector<int>{edWriteError});
     EXPECT_EQ(Read(path), "precious");
     EXPECT_EQ(Names(), std::vector<std::string>{"big.txt"});
     EXPECT_TRUE(editor->Modified);
     EXPECT_EQ(editor->Buffer.Length(), 64u * 1024 + 8);
+}
+
+// Killed half-way through a save (here by the file size limit's signal),
+// the program leaves no partial copy beside the file.
+TEST_F(FileEditorTest, ASignalDuringASaveLeavesNoPartialCopy) {
+    const std::string path = Path("big.txt");
+    Write(path, "precious");
+    const pid_t child = fork();
+    if (child == 0) {
+        auto editor = Open(path);
+        editor->InsertText(std::string(64 * 1024, 'x'), false);
+        rlimit small{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &small);
+        editor->SaveFile();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(Read(path), "precious");
+    EXPECT_EQ(Names(), std::vector<std::string>{"big.txt"});
 }
 
 TEST_F(FileEditorTest, FileThatCannotBeCreatedIsReported) {
