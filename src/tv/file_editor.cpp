@@ -36,6 +36,7 @@ std::string FreeNameBeside(const std::string& path, std::string_view purpose) {
 std::string DiskTarget(const std::string& cp866Name) { return FollowLinks(ResolveDosName(Cp866ToFileName(cp866Name))); }
 
 bool WriteAll(FileHandle& file, std::string_view bytes) {
+    if (bytes.empty()) return true;
     for (std::size_t done = 0; done < bytes.size();) {
         const long n = file.Write(bytes.data() + done, std::min(bytes.size() - done, ReadChunk));
         if (n <= 0) return false;
@@ -112,25 +113,31 @@ bool TFileEditor::LoadFile() {
         EditorDialog(edOutOfMemory, nullptr);
         return false;
     };
+    const FileStatus status = file.Status();
+    if (uint64_t(status.size) > limit) return TooBig();
     try {
-        std::string bytes;
-        const int64_t size = file.Size();
-        if (size > 0 && uint64_t(size) > limit) return TooBig();
-        if (size > 0) bytes.reserve(std::size_t(size));
-        std::string chunk(ReadChunk, '\0');
+        // The bytes are read behind some room, into which the text is
+        // decoded where it lies: the file is held once, not three times.
+        const std::size_t size = std::size_t(status.size);
+        const std::size_t room = size / 16 + 64;
+        std::vector<char> storage(room + size + ReadChunk / 16);
+        std::size_t length = 0;
         for (;;) {
-            const long n = file.Read(chunk.data(), chunk.size());
+            if (room + length == storage.size()) {  // it grew while we read
+                if (length + ReadChunk > limit) return TooBig();
+                storage.resize(storage.size() + std::max(ReadChunk, length / 4));
+            }
+            const long n = file.Read(storage.data() + room + length, storage.size() - room - length);
             if (n < 0) {
                 EditorDialog(edReadError, &FileName);
                 return false;
             }
             if (n == 0) break;
-            if (bytes.size() + std::size_t(n) > limit) return TooBig();  // it grew while we read
-            bytes.append(chunk.data(), std::size_t(n));
+            length += std::size_t(n);
         }
-        onDisk_ = file.Status();
-        DecodedTextFile decoded = DecodeTextFile(bytes);
-        Buffer.Load(decoded.text);
+        onDisk_ = status;
+        const DecodedInPlace decoded = DecodeTextFileInPlace(storage, room, length);
+        Buffer.Adopt(std::move(storage), decoded.length);
         Format = decoded.format;
     } catch (const std::bad_alloc&) {
         EditorDialog(edOutOfMemory, nullptr);
@@ -169,7 +176,7 @@ bool TFileEditor::SaveAs() {
 // only when complete: the old file (or its ".bak" copy) survives anything.
 // This is refused (-1) where the new file could not be what the old one
 // was: another owner, hard links, a directory that takes no new file.
-int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& old, std::string_view bytes) {
+int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& old) {
     const std::string fresh = FreeNameBeside(target, "saving");
     FileHandle file(fresh, FileOpenMode::CreateNew, old.exists ? old.mode & 0777 : 0666);
     if (!file.IsOpen()) return old.exists ? -1 : edCreateError;
@@ -179,7 +186,7 @@ int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& ol
         const bool sameOwner = made.owner == old.owner && made.group == old.group;
         if ((!sameOwner && file.SetOwner(old.owner, old.group) != 0) || file.SetMode(old.mode) != 0) return -1;
     }
-    if (!WriteAll(file, bytes) || file.Sync() != 0) return edWriteError;
+    if (WriteText(file) < 0 || file.Sync() != 0) return edWriteError;
     file.Close();
     // The old file steps aside (as the ".bak" copy, or under a passing
     // name) before the new one takes its name, and comes back if that fails.
@@ -210,16 +217,41 @@ int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& ol
 
 // The old file is written over where it is, after its ".bak" copy: it keeps
 // its owner, mode, links and place.
-int TFileEditor::SaveInPlace(const std::string& target, const FileStatus& old, std::string_view bytes) {
+int TFileEditor::SaveInPlace(const std::string& target, const FileStatus& old) {
     if (EditorFlags & efBackupFiles) {
         const std::string backup = BackupName(target, lastBackup_);
         if (backup != target && CopyFile(target, backup, old.mode)) lastBackup_ = backup;
     }
     FileHandle file(target, FileOpenMode::WriteExisting);
     if (!file.IsOpen()) return edWriteError;
-    if (!WriteAll(file, bytes) || file.Truncate(int64_t(bytes.size())) != 0 || file.Sync() != 0) return edWriteError;
+    const int64_t written = WriteText(file);
+    if (written < 0 || file.Truncate(written) != 0 || file.Sync() != 0) return edWriteError;
     return 0;
 }
+
+// The file's bytes, a piece at a time: saving a big text takes little memory.
+int64_t TFileEditor::WriteText(FileHandle& file) const {
+    std::string text, bytes;
+    int64_t written = 0;
+    for (std::size_t from = 0; from < Buffer.Length();) {
+        std::size_t to = Buffer.Normalize(std::min(Buffer.Length(), from + ReadChunk));
+        if (to <= from) to = Buffer.NextChar(from);
+        text = Buffer.Text(from, to);
+        bytes.clear();
+        AppendEncoded(bytes, text, Format, from == 0);
+        if (!WriteAll(file, bytes)) return -1;
+        written += int64_t(bytes.size());
+        from = to;
+    }
+    if (Buffer.Length() == 0 && Format.encoding == TextEncoding::Utf8 && Format.byteOrderMark) {
+        AppendEncoded(bytes, {}, Format, true);
+        if (!WriteAll(file, bytes)) return -1;
+        written += int64_t(bytes.size());
+    }
+    return written;
+}
+
+bool TFileEditor::HoldsUnicode() const { return Format.encoding == TextEncoding::Utf8; }
 
 bool TFileEditor::SaveFile() {
     const std::string target = DiskTarget(FileName);
@@ -231,17 +263,15 @@ bool TFileEditor::SaveFile() {
     if (old.exists && onDisk_.exists && (old.size != onDisk_.size || old.modifiedNs != onDisk_.modifiedNs) &&
         EditorDialog(edChangedOnDisk, &FileName) != cmYes)
         return false;
-    std::string bytes;
+    int failure = 0;
     try {
-        bytes = EncodeTextFile(Buffer.Text(), Format);
+        failure = old.exists && old.links > 1 ? -1 : SaveByReplacing(target, old);
+        if (failure < 0) failure = SaveInPlace(target, old);
     } catch (const std::bad_alloc&) {
-        EditorDialog(edOutOfMemory, nullptr);
-        return false;
+        failure = edOutOfMemory;
     }
-    int failure = old.exists && old.links > 1 ? -1 : SaveByReplacing(target, old, bytes);
-    if (failure < 0) failure = SaveInPlace(target, old, bytes);
     if (failure != 0) {
-        EditorDialog(failure, &FileName);
+        EditorDialog(failure, failure == edOutOfMemory ? nullptr : &FileName);
         return false;
     }
     onDisk_ = StatFile(target);

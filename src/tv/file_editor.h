@@ -40,12 +40,14 @@ public:
 
 protected:
     TCommandSet EditorCommands() const override;
+    bool HoldsUnicode() const override;  // a UTF-8 file; a CP866 one takes only CP866
 
 private:
     // 0, an ed... error code, or -1 when this way of saving cannot keep what
     // the file was.
-    int SaveByReplacing(const std::string& target, const FileStatus& old, std::string_view bytes);
-    int SaveInPlace(const std::string& target, const FileStatus& old, std::string_view bytes);
+    int SaveByReplacing(const std::string& target, const FileStatus& old);
+    int SaveInPlace(const std::string& target, const FileStatus& old);
+    int64_t WriteText(FileHandle& file) const;  // bytes written, or -1
 
     FileStatus onDisk_;       // the file as it was when last read or saved
     std::string lastBackup_;  // the ".bak" copy made before, if any

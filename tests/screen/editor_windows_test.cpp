@@ -277,6 +277,37 @@ TEST_F(AppScreen, TabsShowAsSpacesAndLineEndsAreNotShown) {
     EXPECT_EQ(scrolledSecond, "      c     ");
 }
 
+// Characters CP866 lacks show as one square each in a colour of their own;
+// the cursor steps over each in one go; the title names the encoding.
+TEST_F(AppScreen, CharactersOutsideCp866ShowAsPlaceholders) {
+    std::ofstream("quotes.txt", std::ios::binary) << "«Ёж» 😀!\n";
+    std::ofstream("dos.txt", std::ios::binary) << "\x85\xF1\n";  // "Её" in CP866
+    std::string row, dosRow, title, dosTitle;
+    uint8_t text = 0, placeholder = 0, secondPlaceholder = 0;
+    TPoint cursor;
+    Start().key(kbRight).key(kbRight).key(kbRight).key(kbRight).key(kbRight).run([&] {
+        row = Text(1, 2, 8);
+        title = Driver().rowText(1);
+        text = Driver().attrAt(2, 2);
+        placeholder = Driver().attrAt(1, 2);
+        secondPlaceholder = Driver().attrAt(4, 2);
+        cursor = EditWindows()[0]->Editor->CursorLocation();
+        shell::OpenEditorWindow("dos.txt", true);
+    });
+    Driver().key(kbNoKey).run([&] {
+        dosRow = Text(1, 2, 3);
+        dosTitle = Driver().rowText(1);
+    });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("quotes.txt", true); });
+    EXPECT_EQ(row, "■Ёж■ ■! ");
+    EXPECT_NE(text, placeholder);
+    EXPECT_EQ(secondPlaceholder, placeholder);
+    EXPECT_EQ(cursor.X, 5);
+    EXPECT_NE(title.find("quotes.txt (UTF-8)"), std::string::npos) << title;
+    EXPECT_EQ(dosRow, "Её ");
+    EXPECT_NE(dosTitle.find("dos.txt (866)"), std::string::npos) << dosTitle;
+}
+
 TEST_F(AppScreen, DraggingTheMouseSelectsAndADoubleClickSelectsAWord) {
     std::ofstream("words.txt") << "alpha beta gamma\nsecond line\n";
     std::string dragged, word;

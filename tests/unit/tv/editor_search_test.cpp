@@ -10,6 +10,7 @@ namespace tv {
 namespace {
 
 using namespace text::literals;
+using namespace std::string_literals;
 
 struct FindCase {
     const char* name;
@@ -50,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"WholeWordCyrillicLettersJoin", std::string("яcarя car"_cp), "car", 0, efWholeWordsOnly, 6},
         FindCase{"WholeWordCyrillic", std::string("фидошник фидо"_cp), std::string("фидо"_cp), 0, efWholeWordsOnly, 9},
         FindCase{"WholeWordAtTextEdges", "car", "car", 0, efWholeWordsOnly, 0},
+        // A placeholder's bytes are never matched; a letter CP866 lacks is a letter.
+        FindCase{"NeverInsideAPlaceholder", "\0\xC2\xAB" "\xAB"s, "\xAB", 0, 0, 3},
+        FindCase{"WholeWordPlaceholderLetterJoins", "caf\0\xC3\xA9 caf"s, "caf", 0, efWholeWordsOnly, 7},
+        FindCase{"WholeWordPlaceholderSignSeparates", "\0\xC2\xAB" "caf"s, "caf", 0, efWholeWordsOnly, 3},
         FindCase{"RepeatedPrefix", "aaaab", "aab", 0, 0, 2},
         FindCase{"LongerThanText", "ab", "abc", 0, 0, std::nullopt},
         FindCase{"EmptyPatternFindsNothing", "abc", "", 0, 0, std::nullopt}),

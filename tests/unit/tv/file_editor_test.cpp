@@ -28,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace text::literals;
+using namespace std::string_literals;
 
 // Records the requests; answers from `answers` in turn (cmOK when used
 // up), and Save As takes the next of `saveAsNames`.
@@ -108,6 +109,64 @@ TEST_F(FileEditorTest, SavingUneditedFilesGivesBackTheirBytes) {
     }
     EXPECT_EQ(Names(), std::vector<std::string>{"f.txt"});  // nothing left beside it
     EXPECT_TRUE(Requests::seen.empty());
+}
+
+// Edits of a UTF-8 file with characters CP866 lacks, of a CP866 file and of
+// a binary one, saved: each placeholder is one character to every edit and
+// goes back as its own bytes; a CP866 file takes a pasted « as "?".
+TEST_F(FileEditorTest, EditsOfEveryEncodingSaveTheRightBytes) {
+    const std::string utf8 = "«Ёж» — 😀…\n", cp866 = std::string("Ёж\r\n"_cp), binary = "\0\x01\xFF" "ab\0"s;
+    // Keys, and a few commands given as small numbers.
+    enum : uint16_t { Cut = 1, Paste = 2, Undo = 3, ShiftRight = 4 };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<uint16_t> keys;
+        std::string saved;
+    };
+    const uint16_t Ya = 0x9F;  // "Я" in CP866
+    const Case cases[] = {
+        {"Utf8Unchanged", utf8, {}, utf8},
+        {"Utf8DeleteAPlaceholder", utf8, {kbDel}, "Ёж» — 😀…\n"},
+        {"Utf8TypeBeforeIt", utf8, {Ya}, "Я«Ёж» — 😀…\n"},
+        {"Utf8BackspaceOverTwo", utf8, {kbEnd, kbBack, kbBack}, "«Ёж» — \n"},
+        {"Utf8OverwriteAPlaceholder", utf8, {kbIns, 'x'}, "xЁж» — 😀…\n"},
+        {"Utf8MoveOneByCutAndPaste", utf8, {ShiftRight, Cut, kbEnd, Paste}, "Ёж» — 😀…«\n"},
+        {"Utf8UndoADelete", utf8, {kbRight, kbRight, kbRight, kbDel, Undo}, utf8},
+        {"Cp866Type", cp866, {Ya, kbDel}, std::string("Яж\r\n"_cp)},
+        {"Cp866PasteOfAPlaceholder", cp866, {Paste}, "?" + cp866},
+        {"BinaryDeleteFirst", binary, {kbDel}, "\x01\xFF" "ab\0"s},
+        {"BinaryBackspaceAtEnd", binary, {kbEnd, kbBack}, "\0\x01\xFF" "ab"s},
+        {"BinaryType", binary, {Ya}, "\x9F" + binary},
+    };
+    TEditor clipboard(TRect(0, 0, 10, 2), nullptr, nullptr, nullptr);
+    TEditor::Clipboard = &clipboard;
+    TEditor::EditorFlags = 0;
+    for (const Case& c : cases) {
+        clipboard.Buffer.Load("\0«"s);  // a copied «
+        clipboard.Buffer.Select(0, clipboard.Buffer.Length());
+        const std::string path = Path("f.txt");
+        Write(path, c.bytes);
+        auto editor = Open(path);
+        for (const uint16_t key : c.keys) {
+            if (key == Cut) {
+                editor->ClipCut();
+            } else if (key == Paste) {
+                editor->ClipPaste();
+            } else if (key == Undo) {
+                editor->Undo();
+            } else {
+                TEvent e;
+                e.what = evKeyDown;
+                const bool shifted = key == ShiftRight;
+                e.keyDown = {shifted ? kbRight : key, uint16_t(shifted ? kbShift : 0)};
+                editor->HandleEvent(e);
+            }
+        }
+        ASSERT_TRUE(editor->SaveFile()) << c.name;
+        EXPECT_EQ(Read(path), c.saved) << c.name;
+    }
+    TEditor::Clipboard = nullptr;
 }
 
 TEST_F(FileEditorTest, TypedLinesUseTheFilesLineEndsAndEncoding) {
