@@ -92,6 +92,12 @@ void TFileEditor::UpdateCommands() {
 void TFileEditor::HandleEvent(TEvent& event) {
     TEditor::HandleEvent(event);
     if (event.what == evBroadcast && event.message.command == cmCloseCancelled) dropAgreed_ = false;
+    if (event.what == evBroadcast && event.message.command == cmKeepUnsavedWork && Modified && !IsClipboard()) {
+        const std::string kept = SaveRescueCopy();
+        auto* lines = static_cast<std::vector<std::string>*>(event.message.infoPtr);
+        const std::string what = FileName.empty() ? "an unsaved untitled text" : "unsaved changes to " + Cp866ToFileName(FileName);
+        lines->push_back("marvolin: " + what + (kept.empty() ? " could not be kept" : " kept in " + kept));
+    }
     if (event.what != evCommand) return;
     switch (event.message.command) {
         case cmSave: Save(); break;
@@ -249,6 +255,30 @@ int64_t TFileEditor::WriteText(FileHandle& file) const {
         written += int64_t(bytes.size());
     }
     return written;
+}
+
+// "NAME.save" beside the file (or "marvolin.save" here for an untitled
+// text, or when the file's directory takes no new file), never over
+// anything: ".save.1" and on when taken.
+std::string TFileEditor::SaveRescueCopy() const {
+    std::vector<std::string> bases;
+    if (!FileName.empty()) bases.push_back(DiskTarget(FileName) + ".save");
+    bases.push_back(JoinPath(CurrentDirectory(), "marvolin.save"));
+    for (const std::string& base : bases) {
+        for (int n = 0; n < 100; ++n) {
+            const std::string name = n == 0 ? base : base + "." + std::to_string(n);
+            FileHandle file(name, FileOpenMode::CreateNew, 0600);
+            if (!file.IsOpen()) {
+                if (file.OpenError() == EEXIST) continue;
+                break;  // this directory takes no file
+            }
+            UnfinishedFile unfinished(name);
+            if (WriteText(file) < 0 || file.Sync() != 0) break;
+            unfinished.Keep();
+            return name;
+        }
+    }
+    return {};
 }
 
 bool TFileEditor::HoldsUnicode() const { return Format.encoding == TextEncoding::Utf8; }

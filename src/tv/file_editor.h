@@ -23,7 +23,9 @@ public:
     TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
                 std::string_view fileName);
 
-    void HandleEvent(TEvent& event) override;  // cmSave, cmSaveAs
+    // cmSave, cmSaveAs; cmKeepUnsavedWork writes a modified text to
+    // "NAME.save" beside its file.
+    void HandleEvent(TEvent& event) override;
     void UpdateCommands() override;
     // cmClose and cmQuit ask through edSaveModify or edSaveUntitled while
     // the text is modified. "No" keeps the text modified: the window may
@@ -48,6 +50,7 @@ private:
     int SaveByReplacing(const std::string& target, const FileStatus& old);
     int SaveInPlace(const std::string& target, const FileStatus& old);
     int64_t WriteText(FileHandle& file) const;  // bytes written, or -1
+    std::string SaveRescueCopy() const;         // the file it went to, or empty
 
     FileStatus onDisk_;       // the file as it was when last read or saved
     std::string lastBackup_;  // the ".bak" copy made before, if any

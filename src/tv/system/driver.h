@@ -38,6 +38,10 @@ public:
     // redraws everything after resume().
     virtual void suspend() = 0;
     virtual void resume() = 0;
+
+    // From now on a hang-up or SIGTERM only wakes poll() and is left to the
+    // caller (termination.h), which keeps unsaved work before it ends.
+    virtual void deferTermination() {}
 };
 
 }  // namespace tv

@@ -22,6 +22,7 @@
 #include "tv/system/attribute_style.h"
 #include "tv/system/os_time.h"
 #include "tv/system/terminal_guard.h"
+#include "tv/system/termination.h"
 
 namespace tv {
 
@@ -160,6 +161,8 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode)
     wrefresh(stdscr);  // enters the alternate screen
     enterModes();
 }
+
+void TerminalDriver::deferTermination() { termination::Defer(curses_->wake[1]); }
 
 TerminalDriver::~TerminalDriver() {
     if (!suspended_) {
@@ -317,6 +320,7 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
             while (read(curses_->wake[0], drain, sizeof drain) > 0) {
             }
             if (!suspended_ && updateSize()) return PollResult::Resized;
+            if (termination::Requested() != 0) return PollResult::Timeout;
         }
         if (!inputClosed_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
             char buf[4096];

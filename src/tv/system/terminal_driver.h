@@ -31,6 +31,7 @@ public:
     uint64_t nowMs() const override;
     void suspend() override;
     void resume() override;
+    void deferTermination() override;
 
 private:
     friend std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error);

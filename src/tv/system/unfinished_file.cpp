@@ -1,5 +1,7 @@
 #include "tv/system/unfinished_file.h"
 
+#include "tv/system/termination.h"
+
 #include <csignal>
 #include <cstring>
 #include <utility>
@@ -44,6 +46,7 @@ void Install() {
     if (installed) return;
     installed = true;
     for (const int sig : EndingSignals) {
+        if (termination::Defers(sig)) continue;  // the save ends normally, and its file with it
         struct sigaction sa {};
         sa.sa_handler = OnEndingSignal;
         sigemptyset(&sa.sa_mask);
