@@ -241,6 +241,11 @@ void TEditor::Undo() {
     Edit([&] { Buffer.Undo(); });
 }
 
+void TEditor::Redo() {
+    if (!Buffer.CanRedo()) return;
+    Edit([&] { Buffer.Redo(); });
+}
+
 bool TEditor::ClipCopy() {
     if (Clipboard == nullptr || IsClipboard() || !HasSelection()) return false;
     return Clipboard->InsertFrom(this);

@@ -40,6 +40,7 @@ public:
     bool InsertText(std::string_view text, bool selectText);
     void DeleteSelect();
     void Undo();
+    void Redo();
 
     // ---- searching --------------------------------------------------------------
     void Find();     // asks through edFind, then searches
@@ -101,6 +102,7 @@ private:
     void HandleMouse(TEvent& event);
     void NewLine();
     void DeleteLine();
+    void GoToLine();  // asks through edGoToLine
     void ReplaceAllWithoutPrompt();
     void UpdateScrollBars();
     void DrawLine(std::size_t line, TDrawBuffer& b, const uint8_t (&colors)[3]) const;

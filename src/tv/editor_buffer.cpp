@@ -47,6 +47,7 @@ void EditorBuffer::Adopt(std::vector<char>&& storage, std::size_t length) {
     IndexLines();
     cursor_ = anchor_ = 0;
     undo_.clear();
+    redo_.clear();
     groupOpen_ = false;
 }
 
@@ -231,6 +232,7 @@ void EditorBuffer::Replace(std::size_t from, std::size_t to, std::string_view te
     const bool extends = undoEnabled_ && !undo_.empty() && Extends(undo_.back(), from, to, text, group);
     ReplaceRaw(from, to, text);
     groupOpen_ = group != Group::None;
+    redo_.clear();
     if (!undoEnabled_) return;
     if (!extends) {
         undo_.push_back({from, std::move(removed), text.size(), cursor, anchor, group});
@@ -310,19 +312,28 @@ void EditorBuffer::DeleteRange(std::size_t from, std::size_t to) {
 
 // ---- undo -------------------------------------------------------------------------------
 
-void EditorBuffer::Undo() {
-    if (undo_.empty()) return;
-    UndoStep step = std::move(undo_.back());
-    undo_.pop_back();
+void EditorBuffer::Reverse(std::vector<UndoStep>& from, std::vector<UndoStep>& to) {
+    if (from.empty()) return;
+    UndoStep step = std::move(from.back());
+    from.pop_back();
+    UndoStep reverse{step.pos, Text(step.pos, step.pos + step.insertedLength), step.removed.size(), cursor_, anchor_,
+                     Group::None};
     ReplaceRaw(step.pos, step.pos + step.insertedLength, step.removed);
+    to.push_back(std::move(reverse));
     cursor_ = step.cursor;
     anchor_ = step.anchor;
     groupOpen_ = false;
 }
 
+void EditorBuffer::Undo() { Reverse(undo_, redo_); }
+void EditorBuffer::Redo() { Reverse(redo_, undo_); }
+
 void EditorBuffer::SetUndoEnabled(bool on) {
     undoEnabled_ = on;
-    if (!on) undo_.clear();
+    if (!on) {
+        undo_.clear();
+        redo_.clear();
+    }
     groupOpen_ = false;
 }
 

@@ -89,6 +89,9 @@ public:
     // ---- undo ------------------------------------------------------------------
     bool CanUndo() const { return !undo_.empty(); }
     void Undo();  // restores the text, the cursor and the selection
+    // Redo takes back the undos since the last edit, newest first.
+    bool CanRedo() const { return !redo_.empty(); }
+    void Redo();
     void SetUndoEnabled(bool on);
     bool UndoEnabled() const { return undoEnabled_; }
 
@@ -131,7 +134,10 @@ private:
     std::size_t gapStart_ = 0, gapEnd_ = 0;
     std::vector<std::size_t> lineStarts_;  // lineStarts_[0] == 0, then the position after each "\n"
     std::size_t cursor_ = 0, anchor_ = 0;
-    std::vector<UndoStep> undo_;
+    // Takes back the newest step of `from` and keeps its reverse in `to`.
+    void Reverse(std::vector<UndoStep>& from, std::vector<UndoStep>& to);
+
+    std::vector<UndoStep> undo_, redo_;
     bool undoEnabled_ = true;
     bool groupOpen_ = false;
 };

@@ -23,7 +23,8 @@ enum : int {
     edReplace = 9,        // TReplaceDialogRec, replaced unless cancelled
     edReplacePrompt = 10,  // TPoint: the editor's cursor on the screen
     edOverwriteFile = 11,  // std::string: a file that Save As would replace
-    edChangedOnDisk = 12   // std::string: a file that changed since it was read or saved
+    edChangedOnDisk = 12,  // std::string: a file that changed since it was read or saved
+    edGoToLine = 13        // std::string: the line number, replaced unless cancelled
 };
 
 // The longest find and replace texts the dialogs take.

@@ -339,6 +339,50 @@ TEST_F(AppScreen, AnEditorSurvivesATinyTerminalAndGrowsBack) {
     EXPECT_EQ(bottom, "╚═☼");  // the frame's bottom line with the indicator on it
 }
 
+// Tab to the open dialog's list, Enter: the focused file opens at once.
+TEST_F(AppScreen, EnterOnTheFocusedNameInTheOpenDialogOpensIt) {
+    std::ofstream("only.txt") << "the only file";
+    std::string opened;
+    Start().key(kbF3).key(kbTab).key(kbEnter).key(kbNoKey).run([&] {
+        const auto windows = EditWindows();
+        if (!windows.empty()) opened = windows[0]->Editor->Buffer.Text();
+    });
+    Run();
+    EXPECT_EQ(opened, "the only file");
+}
+
+// The new keys: Ctrl-A selects all, Ctrl-G goes to a line, Ctrl-O turns
+// auto-indent off and on, Alt-Shift-Backspace redoes what was undone.
+TEST_F(AppScreen, SelectAllGoToLineAutoIndentAndRedoKeys) {
+    std::ofstream("lines.txt") << "one\ntwo\n    three\nfour\n";
+    std::string selected, dialog;
+    TPoint afterGoTo, afterRedo;
+    bool autoIndentOff = false, autoIndentOn = false;
+    std::string afterIndentEdits;
+    Start().key(kbCtrlA).run([&] {
+        const EditorBuffer& b = EditWindows()[0]->Editor->Buffer;
+        selected = b.Text(b.SelStart(), b.SelEnd());
+    });
+    Driver().key(kbCtrlG).run([&] { dialog = Driver().screenText(); }).type("3").key(kbEnter).key(kbNoKey).run([&] {
+        afterGoTo = EditWindows()[0]->Editor->CursorLocation();
+    });
+    Driver().key(kbEnd).key(kbEnter).key(kbCtrlO).key(kbEnter).run([&] {
+        autoIndentOff = !EditWindows()[0]->Editor->AutoIndent;
+        afterIndentEdits = EditWindows()[0]->Editor->Buffer.Text();
+    });
+    Driver().key(kbCtrlO).run([&] { autoIndentOn = EditWindows()[0]->Editor->AutoIndent; });
+    Driver().key(kbAltBack).key(kbAltBack).key(kbAltBack, kbShift).key(kbNoKey).run([&] {
+        afterRedo = EditWindows()[0]->Editor->CursorLocation();
+    });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("lines.txt", true); });
+    EXPECT_EQ(selected, "one\ntwo\n    three\nfour\n");
+    EXPECT_NE(dialog.find("Перейти к строке"), std::string::npos) << dialog;
+    EXPECT_EQ(afterGoTo.Y, 2);
+    EXPECT_TRUE(autoIndentOff && autoIndentOn);
+    EXPECT_EQ(afterIndentEdits, "one\ntwo\n    three\n    \n\nfour\n");  // indented, then not
+    EXPECT_EQ(afterRedo, (TPoint{4, 3}));  // both Enters undone, the first one redone
+}
+
 // ---- the command line ----------------------------------------------------------------
 
 class CommandLineScreen : public AppScreen {
