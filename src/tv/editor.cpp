@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "tv/clipboard.h"
 #include "tv/commands.h"
 #include "tv/editor_dialog.h"
 #include "tv/editor_text.h"
@@ -248,7 +249,8 @@ void TEditor::Redo() {
 
 bool TEditor::ClipCopy() {
     if (Clipboard == nullptr || IsClipboard() || !HasSelection()) return false;
-    return Clipboard->InsertFrom(this);
+    clipboard::Copy(Buffer.Text(Buffer.SelStart(), Buffer.SelEnd()));
+    return Clipboard->HasSelection();
 }
 
 void TEditor::ClipCut() {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-namespace tv {
+#include "tv/clipboard.h"
+#include "tv/editor_text.h"
 
-std::string TInputLine::Clipboard;
+namespace tv {
 
 namespace {
 
@@ -204,13 +205,18 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
             break;
         case kbIns: SetState(sfCursorIns, !GetState(sfCursorIns)); break;
         case kbCtrlIns:
-            if (SelStart < SelEnd) Clipboard = Data.substr(std::size_t(SelStart), std::size_t(SelEnd - SelStart));
+            if (SelStart < SelEnd) clipboard::Copy(Data.substr(std::size_t(SelStart), std::size_t(SelEnd - SelStart)));
             return true;
         case kbShiftDel:
-            if (SelStart < SelEnd) Clipboard = Data.substr(std::size_t(SelStart), std::size_t(SelEnd - SelStart));
+            if (SelStart < SelEnd) clipboard::Copy(Data.substr(std::size_t(SelStart), std::size_t(SelEnd - SelStart)));
             DeleteSelection();
             break;
-        case kbShiftIns: InsertText(Clipboard); break;
+        case kbShiftIns: {
+            // One line of CP866: the first line, each placeholder a "?".
+            const std::string text = editor_text::ToCp866(clipboard::Text());
+            InsertText(std::string_view(text).substr(0, text.find_first_of("\r\n")));
+            break;
+        }
         case kbCtrlY:
             Data.clear();
             CurPos = 0;

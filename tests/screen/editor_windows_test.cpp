@@ -383,6 +383,35 @@ TEST_F(AppScreen, SelectAllGoToLineAutoIndentAndRedoKeys) {
     EXPECT_EQ(afterRedo, (TPoint{4, 3}));  // both Enters undone, the first one redone
 }
 
+// One clipboard: a copy in an editor pastes into the Find dialog's input
+// line (its first line, « as "?"), a copy there pastes into an editor, and
+// each copy is offered to the terminal's clipboard as UTF-8.
+TEST_F(AppScreen, EditorsAndInputLinesShareOneClipboard) {
+    std::ofstream("quote.txt", std::ios::binary) << "«ёж»\nвторая\n";
+    std::string findText, offeredByEditor, pasted, offeredByInput;
+    Start().key(kbCtrlA).key(kbCtrlIns).run([&] {
+        offeredByEditor = Driver().systemClipboard();
+        Post(cmFind);
+    });
+    Driver().key(kbNoKey).key(kbShiftIns).run([&] {
+        auto* dialog = dynamic_cast<TGroup*>(TProgram::DeskTop->Current);
+        ASSERT_NE(dialog, nullptr);
+        auto* input = dynamic_cast<TInputLine*>(dialog->Current);
+        ASSERT_NE(input, nullptr);
+        findText = input->Data;
+    });
+    Driver().key(kbHome).key(kbRight).key(kbEnd, kbShift).key(kbCtrlIns).run([&] { offeredByInput = Driver().systemClipboard(); });
+    Driver().key(kbEsc).key(kbCtrlEnd).key(kbShiftIns).key(kbNoKey).run([&] {
+        pasted = EditWindows()[0]->Editor->Buffer.Text();
+    });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("quote.txt", true); });
+    EXPECT_EQ(offeredByEditor, "«ёж»\nвторая\n");
+    EXPECT_EQ(findText, "?ёж?"_cp);
+    EXPECT_EQ(offeredByInput, "ёж?");
+    const std::string loaded = "\0«"s + std::string("ёж"_cp) + "\0»\n"s + std::string("вторая\n"_cp);
+    EXPECT_EQ(pasted, loaded + std::string("ёж?"_cp));
+}
+
 // ---- the command line ----------------------------------------------------------------
 
 class CommandLineScreen : public AppScreen {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "tv/system/types.h"
 
@@ -42,6 +43,10 @@ public:
     // From now on a hang-up or SIGTERM only wakes poll() and is left to the
     // caller (termination.h), which keeps unsaved work before it ends.
     virtual void deferTermination() {}
+
+    // Offers copied text (UTF-8) to the terminal's own clipboard; nothing
+    // where the terminal has none.
+    virtual void setClipboard(std::string_view) {}
 };
 
 }  // namespace tv

@@ -164,6 +164,31 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode)
 
 void TerminalDriver::deferTermination() { termination::Defer(curses_->wake[1]); }
 
+std::string ClipboardSequence(std::string_view utf8) {
+    constexpr std::size_t Longest = 100000;  // terminals and tmux take about this much
+    constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (utf8.size() > Longest) return {};
+    std::string out = "\x1b]52;c;";
+    for (std::size_t i = 0; i < utf8.size(); i += 3) {
+        uint32_t n = uint32_t(uint8_t(utf8[i])) << 16;
+        if (i + 1 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 1])) << 8;
+        if (i + 2 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 2]));
+        out += Digits[(n >> 18) & 63];
+        out += Digits[(n >> 12) & 63];
+        out += i + 1 < utf8.size() ? Digits[(n >> 6) & 63] : '=';
+        out += i + 2 < utf8.size() ? Digits[n & 63] : '=';
+    }
+    out += "\x07";
+    return out;
+}
+
+void TerminalDriver::setClipboard(std::string_view utf8) {
+    // The Linux console has no clipboard to set; others ignore what they do not know.
+    const char* term = std::getenv("TERM");
+    if (suspended_ || (term != nullptr && std::string_view(term).starts_with("linux"))) return;
+    WriteAll(curses_->outFd, ClipboardSequence(utf8));
+}
+
 TerminalDriver::~TerminalDriver() {
     if (!suspended_) {
         leaveModes();
