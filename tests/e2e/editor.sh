@@ -2,7 +2,8 @@
 # The real program on a real terminal: a file named on the command line
 # opens in an editor window, a typed Cyrillic word goes into it, F2 saves it
 # (keeping the old text as ".bak"), and after Alt-X the file on disk holds
-# the word in UTF-8, with the file's own line ends.
+# the word in UTF-8, with the file's own line ends; a copy reaches the
+# terminal's clipboard.
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/lib.sh"
@@ -21,6 +22,17 @@ e2e_wait_for "Привет, FidoNet" || e2e_fail "the typed word is not shown"
 e2e_wait_for "☼" || e2e_fail "no modified mark after typing"
 e2e_keys F2
 e2e_wait_gone "☼" || e2e_fail "F2 did not save (the modified mark stayed)"
+
+# Select all and copy: the text reaches the terminal's clipboard (OSC 52,
+# which tmux takes into its paste buffer).
+tmux -S "$E2E_SOCK" set -g set-clipboard on
+e2e_keys C-a C-IC
+tries=100
+while [ "$tries" -gt 0 ] && [ "$(tmux -S "$E2E_SOCK" show-buffer 2>/dev/null)" != "$(printf 'Привет, FidoNet\r\nnode list\r')" ]; do
+    sleep 0.05
+    tries=$((tries - 1))
+done
+[ "$tries" -gt 0 ] || e2e_fail "the copy did not reach the terminal's clipboard: $(tmux -S "$E2E_SOCK" show-buffer 2>&1 | od -c | head -3)"
 
 e2e_keys M-x
 status=$(e2e_wait_exit 5) || e2e_fail "did not end after Alt-X"
