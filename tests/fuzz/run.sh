@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz and runs the reference-file
 # fuzzer for the given number of seconds (default 60), starting from a small
-# compiled reference.
+# compiled reference, then the editor's file decoding for a third of that.
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,7 +12,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DMARVOLIN_FUZZ=ON -DMARVOLIN_TESTS=ON >/dev/null
-ninja -C "$build" -j4 hlpc help_file_fuzz
+ninja -C "$build" -j4 hlpc help_file_fuzz text_file_fuzz
 
 corpus=$build/fuzz-corpus/help_file
 mkdir -p "$corpus"
@@ -20,3 +20,10 @@ mkdir -p "$corpus"
   "$root"/tests/unit/hlpc/fixtures/golden/*.txt >/dev/null
 "$build/tests/fuzz/help_file_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
   -print_final_stats=1 "$corpus"
+
+text_corpus=$build/fuzz-corpus/text_file
+mkdir -p "$text_corpus"
+printf '\000\xEF\xBB\xBF\xC2\xAB\xD0\x81\xD0\xB6\xC2\xBB \xE2\x80\x94 \xF0\x9F\x98\x80\r\n' >"$text_corpus/utf8"
+printf '\003\x85\xF1\000\xFF\xD0 x\n' >"$text_corpus/cp866"
+"$build/tests/fuzz/text_file_fuzz" -max_total_time="$((seconds / 3 + 1))" -max_len=1024 -timeout=10 \
+  -print_final_stats=1 "$text_corpus"
