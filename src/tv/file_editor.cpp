@@ -110,7 +110,11 @@ void TFileEditor::HandleEvent(TEvent& event) {
 bool TFileEditor::LoadFile() {
     FileHandle file(Cp866ToFileName(FileName), FileOpenMode::Read);
     if (!file.IsOpen()) {
-        if (file.OpenError() == ENOENT) return true;  // a new file under this name
+        if (file.OpenError() == ENOENT) {  // a new file under this name
+            onDisk_ = {};
+            diskKnown_ = true;
+            return true;
+        }
         EditorDialog(edReadError, &FileName);
         return false;
     }
@@ -142,6 +146,7 @@ bool TFileEditor::LoadFile() {
             length += std::size_t(n);
         }
         onDisk_ = status;
+        diskKnown_ = true;
         const DecodedInPlace decoded = DecodeTextFileInPlace(storage, room, length);
         Buffer.Adopt(std::move(storage), decoded.length);
         Format = decoded.format;
@@ -167,7 +172,7 @@ bool TFileEditor::SaveAs() {
                 if (answer == cmNo) continue;  // another name
                 if (answer != cmYes) return false;
             }
-            onDisk_ = {};  // another file: what it was is no concern of this text
+            diskKnown_ = false;  // another file, and the user agreed to replace it
         }
         break;
     }
@@ -290,9 +295,9 @@ bool TFileEditor::SaveFile() {
         EditorDialog(edWriteError, &FileName);
         return false;
     }
-    if (old.exists && onDisk_.exists && (old.size != onDisk_.size || old.modifiedNs != onDisk_.modifiedNs) &&
-        EditorDialog(edChangedOnDisk, &FileName) != cmYes)
-        return false;
+    // Changed, made or removed by someone else since it was read or saved.
+    const bool changed = old.exists != onDisk_.exists || old.size != onDisk_.size || old.modifiedNs != onDisk_.modifiedNs;
+    if (diskKnown_ && old.exists && changed && EditorDialog(edChangedOnDisk, &FileName) != cmYes) return false;
     int failure = 0;
     try {
         failure = old.exists && old.links > 1 ? -1 : SaveByReplacing(target, old);
@@ -305,6 +310,7 @@ bool TFileEditor::SaveFile() {
         return false;
     }
     onDisk_ = StatFile(target);
+    diskKnown_ = true;
     Modified = false;
     Update();
     return true;

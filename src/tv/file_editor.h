@@ -53,6 +53,7 @@ private:
     std::string SaveRescueCopy() const;         // the file it went to, or empty
 
     FileStatus onDisk_;       // the file as it was when last read or saved
+    bool diskKnown_ = false;  // whether onDisk_ tells what this text was saved over
     std::string lastBackup_;  // the ".bak" copy made before, if any
     // "No" was answered for a cmClose whose round is not over yet (closing
     // all windows asks first and closes after); cmCloseCancelled ends it.

@@ -402,6 +402,13 @@ TEST_F(FileEditorTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysYes) {
     EXPECT_EQ(Read(path), "mine xfirst");
     EXPECT_EQ(Requests::seen, (std::vector<int>{edChangedOnDisk, edChangedOnDisk}));
     EXPECT_EQ(Requests::names.back(), path);
+    // A file that someone else made after the editor found none is no less theirs.
+    auto fresh = Open(Path("new.txt"));
+    Write(Path("new.txt"), "made elsewhere");
+    fresh->InsertText("mine", false);
+    Requests::answers = {cmNo};
+    EXPECT_FALSE(fresh->SaveFile());
+    EXPECT_EQ(Read(Path("new.txt")), "made elsewhere");
 }
 
 TEST_F(FileEditorTest, SavingKeepsHardLinks) {
