@@ -36,15 +36,22 @@ struct Step {
     bool valid = true;
 };
 
-Step Utf8Step(const char* p, std::size_t left) {
+// The common characters (ASCII, and the two-byte ones: Cyrillic, « ») are
+// decoded here at once; the rest through the full decoder.
+inline Step Utf8Step(const char* p, std::size_t left, const uint8_t* upperHalf) {
     const auto b = static_cast<unsigned char>(*p);
-    if (b != 0 && b < 0x80) return {1, 1, b, true};
+    if (b - 1u < 0x7Fu) return {1, 1, b, true};
     if (b == 0) return {1, 1 + EncodedNul.size(), 0, true};
+    if (b >= 0xC2 && b < 0xE0 && left >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+        const char32_t c = char32_t(b & 0x1F) << 6 | char32_t(static_cast<unsigned char>(p[1]) & 0x3F);
+        const uint8_t cp866 = upperHalf[c];  // c < 0x800 < LookupLimit
+        return cp866 != 0 ? Step{2, 1, cp866, true} : Step{2, 3, 0, true};
+    }
     std::size_t i = 0;
     const std::string_view s(p, std::min<std::size_t>(left, 4));
     const char32_t c = text::DecodeUtf8(s, i);
     if (c == 0xFFFD && s.substr(0, 3) != "\xEF\xBF\xBD") return {1, 0, 0, false};
-    const uint8_t cp866 = c < LookupLimit ? UpperHalfBytes()[c] : 0;
+    const uint8_t cp866 = c < LookupLimit ? upperHalf[c] : 0;
     return cp866 != 0 ? Step{i, 1, cp866, true} : Step{i, 1 + i, 0, true};
 }
 
@@ -82,18 +89,19 @@ std::size_t DecodeForwards(char* base, std::size_t from, std::size_t length, Ste
     while (in < length) {
         const char* p = base + from + in;
         const Step s = step(p, length - in);
-        char bytes[editor_text::LongestPlaceholder];
-        std::size_t n = 0;
         if (s.byte != 0) {
-            bytes[n++] = char(s.byte);
+            base[out++] = char(s.byte);
         } else {
-            bytes[n++] = editor_text::Mark;
+            // The mark and the character's own bytes; they may overlap
+            // their source, which the text never passes.
             const std::string_view payload = *p == 0 ? EncodedNul : std::string_view(p, s.in);
-            for (char c : payload) bytes[n++] = c;
+            char bytes[editor_text::LongestPlaceholder - 1];
+            std::memcpy(bytes, payload.data(), payload.size());
+            base[out] = editor_text::Mark;
+            std::memcpy(base + out + 1, bytes, payload.size());
+            out += 1 + payload.size();
         }
-        std::memcpy(base + out, bytes, n);
         in += s.in;
-        out += n;
     }
     return out;
 }
@@ -104,7 +112,8 @@ DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t fro
     const std::string_view bytes(storage.data() + from, length);
     const bool bom = bytes.starts_with(ByteOrderMark);
     const std::size_t skip = bom ? ByteOrderMark.size() : 0;
-    auto utf8 = [](const char* p, std::size_t left) { return Utf8Step(p, left); };
+    const uint8_t* upperHalf = UpperHalfBytes().data();
+    auto utf8 = [upperHalf](const char* p, std::size_t left) { return Utf8Step(p, left, upperHalf); };
     auto cp866 = [](const char* p, std::size_t) { return Cp866Step(p); };
     Survey survey = SurveyOf(bytes.data() + skip, length - skip, utf8);
     const bool isUtf8 = survey.valid;
