@@ -136,7 +136,7 @@ DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t fro
 
 DecodedTextFile DecodeTextFile(std::string_view bytes) {
     std::vector<char> storage(bytes.size() + 16);
-    std::memcpy(storage.data() + 16, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(storage.data() + 16, bytes.data(), bytes.size());
     const DecodedInPlace decoded = DecodeTextFileInPlace(storage, 16, bytes.size());
     return {std::string(storage.data(), decoded.length), decoded.format};
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::size_t room = data[0] % 8;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     std::vector<char> storage(room + bytes.size());
-    std::memcpy(storage.data() + room, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(storage.data() + room, bytes.data(), bytes.size());
     const tv::DecodedInPlace decoded = tv::DecodeTextFileInPlace(storage, room, bytes.size());
     const std::string text(storage.data(), decoded.length);
     if (tv::editor_text::Repaired(text) != text) std::abort();
