@@ -22,7 +22,7 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrol
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {
     GrowMode = gfGrowHiX | gfGrowHiY;
     Options |= ofSelectable;
-    EventMask = evMouseDown | evKeyDown | evCommand | evBroadcast | evMouseWheel;
+    EventMask = evMouseDown | evKeyDown | evPaste | evCommand | evBroadcast | evMouseWheel;
     ShowCursor();
     Limit = {MinLineWidth, 1};
     UpdateScrollBars();
@@ -226,6 +226,23 @@ bool TEditor::Edit(const std::function<void()>& change) {
 bool TEditor::InsertText(std::string_view text, bool selectText) {
     if (text.empty() && !HasSelection()) return true;
     return Edit([&] { Buffer.InsertText(HoldsUnicode() ? std::string(text) : editor_text::OnlyCp866(text), selectText); });
+}
+
+bool TEditor::InsertPaste(std::string_view utf8) {
+    std::string text = editor_text::FromUtf8(utf8);  // what CP866 lacks as placeholders
+    const std::string_view lineBreak = Buffer.LineBreak();
+    if (lineBreak != "\n") {
+        std::string withBreaks;
+        withBreaks.reserve(text.size() + text.size() / 16);
+        for (char c : text) {
+            if (c == '\n')
+                withBreaks += lineBreak;
+            else
+                withBreaks += c;
+        }
+        text = std::move(withBreaks);
+    }
+    return InsertText(text, false);
 }
 
 bool TEditor::InsertFrom(TEditor* editor) {

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"WholeWordCyrillic", std::string("фидошник фидо"_cp), std::string("фидо"_cp), 0, efWholeWordsOnly, 9},
         FindCase{"WholeWordAtTextEdges", "car", "car", 0, efWholeWordsOnly, 0},
         // A placeholder's bytes are never matched; a letter CP866 lacks is a letter.
+        FindCase{"QuestionMarkIsLiteral", "\0\xC2\xAB" "a?"s, "?", 0, 0, 4},  // never a placeholder
         FindCase{"NeverInsideAPlaceholder", "\0\xC2\xAB" "\xAB"s, "\xAB", 0, 0, 3},
         FindCase{"WholeWordPlaceholderLetterJoins", "caf\0\xC3\xA9 caf"s, "caf", 0, efWholeWordsOnly, 7},
         FindCase{"WholeWordPlaceholderSignSeparates", "\0\xC2\xAB" "caf"s, "caf", 0, efWholeWordsOnly, 3},
