@@ -17,7 +17,8 @@ void Copy(std::string_view text) {
         TEditor::Clipboard->InsertText(text, true);
     else
         withoutEditor.assign(text);
-    if (TProgram::Application != nullptr) TProgram::Application->SetSystemClipboard(EncodeTextFile(text, {}));
+    // UTF-8, each placeholder as the character it keeps.
+    if (TProgram::Application != nullptr) TProgram::Application->Driver().setClipboard(EncodeTextFile(text, {}));
 }
 
 std::string Text() {

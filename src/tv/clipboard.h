@@ -1,7 +1,7 @@
-// The program's one clipboard, shared by editors and input lines: the
-// selection of the clipboard editor (the "Clipboard" window) when there is
-// one. Every copy also goes to the terminal's own clipboard, where the
-// terminal takes it, so that other programs can paste it.
+// The program's one clipboard, shared by editors, input lines and the help
+// viewer: the selection of the clipboard editor (the "Clipboard" window)
+// when there is one. Every copy also goes to the terminal's own clipboard,
+// where the terminal takes it, so that other programs can paste it.
 #pragma once
 
 #include <string>
@@ -9,7 +9,10 @@
 
 namespace tv::clipboard {
 
-void Copy(std::string_view text);  // editor text: CP866 with placeholders
-std::string Text();                // what a paste inserts
+// Editor text (CP866, with placeholders for what CP866 lacks). The
+// clipboard editor gets it in place of its selection, selected, as the
+// editors' own copy leaves it.
+void Copy(std::string_view text);
+std::string Text();  // what a paste inserts
 
 }  // namespace tv::clipboard

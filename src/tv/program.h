@@ -56,7 +56,6 @@ public:
     void RedrawScreen();
     // Leave the terminal to a child program and take it back afterwards.
     void Suspend();
-    void SetSystemClipboard(std::string_view utf8) { driver_.setClipboard(utf8); }
     [[noreturn]] void EndByTermination(int sig);
     void Resume();
 

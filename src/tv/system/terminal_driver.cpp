@@ -91,6 +91,7 @@ struct TerminalDriver::Curses {
     int colours = 0;  // 16, 8 or 0 as used for drawing
     std::string enterModes, leaveModes;
     std::string emergencyLeave;
+    bool hasClipboard = false;  // terminfo's Ms: the terminal takes OSC 52
 
     ~Curses() {
         if (screen) {
@@ -159,6 +160,7 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     typeahead(-1);
     mousemask(0, nullptr);
     curs_set(0);
+    c->hasClipboard = !Capability("Ms").empty();
 
     // Black-and-white sends no colour at all: the terminal's own colours stay.
     const char* noColorVariable = std::getenv("NO_COLOR");
@@ -210,9 +212,9 @@ std::string ClipboardSequence(std::string_view utf8) {
 }
 
 void TerminalDriver::setClipboard(std::string_view utf8) {
-    // The Linux console has no clipboard to set; others ignore what they do not know.
-    const char* term = std::getenv("TERM");
-    if (suspended_ || (term != nullptr && std::string_view(term).starts_with("linux"))) return;
+    // Only terminals whose terminfo names the sequence (Ms) take it; the
+    // Linux console, for one, would show it.
+    if (suspended_ || !curses_->hasClipboard) return;
     WriteAll(curses_->outFd, ClipboardSequence(utf8));
 }
 
