@@ -57,7 +57,10 @@ void OpenCommandLineFiles(const std::vector<std::string>& args) {
 
 void CloseAllWindows() {
     tv::TDesktop* desktop = tv::TProgram::DeskTop;
-    if (!desktop->Valid(tv::cmClose)) return;
+    if (!desktop->Valid(tv::cmClose)) {
+        tv::Message(desktop, tv::evBroadcast, tv::cmCloseCancelled, nullptr);
+        return;
+    }
     desktop->ForEach([](tv::TView* v) { tv::Message(v, tv::evCommand, tv::cmClose, nullptr); });
     tv::TProgram::Application->Redraw();
 }

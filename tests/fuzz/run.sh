@@ -18,6 +18,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMARVOLIN_FUZZ=ON -DMARVOLIN_TESTS=ON >/dev/null
 mkdir -p "$build/fuzz-artifacts"
 ninja -C "$build" -j "$jobs" hlpc reference >"$build/fuzz-build.log" 2>&1 || { cat "$build/fuzz-build.log"; exit 1; }
+fuzz text_file 1024
 
 # fuzz NAME LONGEST_INPUT [SEED_FILE...]
 fuzz() {
@@ -55,3 +56,4 @@ fuzz hlpc_source 65536 "$root"/reference/0*.txt "$root"/tests/unit/hlpc/fixtures
 fuzz history_store 2048
 fuzz editor_file 65536 "$root/reference/00-program.txt"
 fuzz input_decoder 4096
+fuzz text_file 1024
