@@ -4,6 +4,7 @@
 #include "help/help_viewer.h"
 #include "shell/ask_change_dir.h"
 #include "shell/commands.h"
+#include "shell/desktop_file.h"
 #include "shell/editor_request.h"
 #include "shell/editor_windows.h"
 #include "shell/files.h"
@@ -11,11 +12,13 @@
 #include "shell/messages.h"
 #include "shell/palettes.h"
 #include "shell/pictures.h"
+#include "shell/startup_show.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
 #include "tv/editor_dialog.h"
 #include "tv/gadgets.h"
+#include "tv/stream_types.h"
 
 namespace shell {
 
@@ -40,7 +43,9 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
     InitViews();
 
     // Stream types, before any file that may hold them is read.
+    tv::RegisterViewTypes();
     help::RegisterHelpTypes();
+    tv::RegisterEditorTypes();
     help::SetPictureShower(ShowPicture);
 
     tv::TRect r = GetExtent();
@@ -75,6 +80,9 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case tv::cmChangeDir: AskChangeDir(); break;
         case tv::cmCloseAll: CloseAllWindows(); break;
         case cmShowClip: ShowClipboardWindow(); break;
+        case cmSaveDesktop: SaveDesktop(); break;
+        case cmRestoreDesktop: RestoreDesktop(); break;
+        case cmStartupShow: StartupShow(event); break;
         default: return;
     }
     ClearEvent(event);
