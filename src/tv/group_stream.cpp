@@ -14,6 +14,7 @@ TGroup::TGroup(TStream& s) : TView(s) {
     SubviewLinks links(s);
     try {
         const uint16_t count = s.ReadU16();
+        if (count > MaxStoredSubviews) s.Error(stReadError, 0);
         for (uint16_t i = 0; i < count && s.Status == stOk; ++i) {
             std::unique_ptr<TView> v = GetView(s);
             if (v == nullptr) {

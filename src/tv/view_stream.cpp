@@ -108,7 +108,7 @@ void TView::Store(TStream& s) const {
     s.WriteU8(GrowMode);
     s.WriteU8(DragMode);
     s.WriteU16(HelpCtx);
-    s.WriteU16(State);
+    s.WriteU16(State & StoredState);
     s.WriteU16(Options);
     s.WriteU16(EventMask);
 }

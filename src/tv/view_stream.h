@@ -16,8 +16,10 @@
 
 namespace tv {
 
-// Groups nest at most this deep in a stream; deeper is a damaged stream.
+// Groups nest at most this deep in a stream, and hold at most this many
+// subviews; more is a damaged stream.
 constexpr int MaxStoredNesting = 16;
+constexpr int MaxStoredSubviews = 1024;
 
 // A stored object that must be a view: anything else counts as a damaged
 // stream (stReadError). Nothing for the 16-bit 0 and after an error.
