@@ -18,11 +18,13 @@
 #include "tv/edit_window.h"
 #include "tv/file_editor.h"
 #include "tv/history_store.h"
+#include "tv/system/key_map.h"
 
 namespace screen_test {
 namespace {
 
 using namespace tv;
+using namespace text::literals;
 namespace fs = std::filesystem;
 
 std::string ReadFile(const std::string& name) {
@@ -449,6 +451,20 @@ TEST_F(DesktopFileScreen, ASaveReplacesTheOldFileAndKeepsItsPermissions) {
     Run();
     EXPECT_EQ(ReadFile("MARVOLIN.DSK"), HexFixture("minimal_desktop.hex"));
     EXPECT_EQ(fs::status("MARVOLIN.DSK").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+
+TEST_F(DesktopFileScreen, TheSettingsMenuSavesAndRestoresTheDesktop) {
+    const auto untitledShown = [this] { return Driver().rowText(1).find("без имени") != std::string::npos; };
+    // Alt with "н" opens "Настройки"; "з" saves, "в" restores.
+    const uint16_t altN = AltKeyEvent(Cp866KeyEvent(uint8_t("н"_cp[0]))).keyCode;
+    Start().key(kbShiftF4).key(altN).type("з").run([&] {
+        EXPECT_TRUE(fs::exists("MARVOLIN.DSK"));
+        EXPECT_TRUE(untitledShown());
+    });
+    Driver().key(kbAltF3).run([&] { EXPECT_FALSE(untitledShown()); });
+    Driver().key(altN).type("в").run([&] { EXPECT_TRUE(untitledShown()) << Driver().screenText(); });
+    Run();
 }
 
 }  // namespace
