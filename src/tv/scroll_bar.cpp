@@ -1,6 +1,8 @@
 // TScrollBar: arrows, page area and indicator, driven by mouse, wheel and keys.
 #include "tv/scroll_bar.h"
 
+#include <algorithm>
+
 #include "tv/commands.h"
 #include "tv/group.h"
 
@@ -48,7 +50,12 @@ void TScrollBar::DrawWith(int indicator) {
         b.MoveChar(indicator, g.indicator, MapColor(3), 1);
     }
     b.MoveChar(last, g.moreArrow, MapColor(2), 1);
-    WriteBuf(0, 0, Size.X, Size.Y, b.Data());
+    // One line of cells along the bar, however the bar is shaped.
+    const int length = std::min(Vertical() ? Size.Y : Size.X, MaxViewWidth);
+    if (Vertical())
+        WriteBuf(0, 0, 1, length, b.Data());
+    else
+        WriteBuf(0, 0, length, 1, b.Data());
 }
 
 int TScrollBar::PartAt(TPoint local) const {
