@@ -14,6 +14,7 @@
 #include "tv/program.h"
 #include "tv/stream_file.h"
 #include "tv/system/dos_files.h"
+#include "tv/system/file_handle.h"
 #include "tv/system/paths.h"
 #include "tv/view_stream.h"
 
@@ -68,6 +69,11 @@ void KeepInside(tv::TView& v, tv::TPoint area) {
 void SaveDesktop() {
     if (tv::LowMemory()) return;
     const std::string target = tv::FollowLinks(tv::ResolveDosName(DesktopFileName));
+    // An old file that could not be written over (read-only, a directory)
+    // stays, as it would if the file were written in place.
+    if (tv::IsRegularFile(target) || tv::IsDirectory(target)) {
+        if (!tv::FileHandle(target, tv::FileOpenMode::ReadWrite).IsOpen()) return;
+    }
     const std::string fresh = NewFileBeside(target);
     bool written = false;
     {

@@ -2,6 +2,7 @@
 // restoring the windows, the palette and the histories, every failure
 // message, and a failed save that leaves the old file as it was.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -400,10 +401,11 @@ protected:
     }
     // The old file is written once the program runs, so that there is no
     // start-up show.
-    std::string Save() {
+    std::string Save(const std::function<void()>& prepare = [] {}) {
         std::string shown = "not run";
-        Start().run([this] {
+        Start().run([this, &prepare] {
             if (!fs::exists("MARVOLIN.DSK")) WriteFile("MARVOLIN.DSK", old_);
+            prepare();
             shell::SaveDesktop();
         });
         NoteBox(shown);
@@ -435,10 +437,18 @@ TEST_F(FailedSave, ANewFileThatCannotBeMadeKeepsTheOldOneWithoutAMessage) {
     EXPECT_EQ(ReadFile("MARVOLIN.DSK"), old_);
 }
 
-TEST_F(FailedSave, ANewFileThatCannotTakeTheOldOnesPlaceIsRemoved) {
-    fs::create_directories("MARVOLIN.DSK/inside");  // no file can replace it
-    EXPECT_EQ(Save(), CannotCreate);
+// What could not be written over in place stays, without a message.
+TEST_F(FailedSave, AnOldFileThatCannotBeWrittenOverStays) {
+    fs::create_directories("MARVOLIN.DSK/inside");
+    EXPECT_EQ(Save(), "");
     EXPECT_TRUE(fs::is_directory("MARVOLIN.DSK/inside"));
+    EXPECT_EQ(OtherNames(), std::vector<std::string>{});
+}
+
+TEST_F(FailedSave, AReadOnlyOldFileStays) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions don't keep this user out";
+    EXPECT_EQ(Save([] { fs::permissions("MARVOLIN.DSK", fs::perms::owner_read); }), "");
+    EXPECT_EQ(ReadFile("MARVOLIN.DSK"), old_);
     EXPECT_EQ(OtherNames(), std::vector<std::string>{});
 }
 
