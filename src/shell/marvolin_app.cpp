@@ -44,6 +44,7 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
 
     // Stream types, before any file that may hold them is read.
     tv::RegisterViewTypes();
+    tv::RegisterDialogTypes();
     help::RegisterHelpTypes();
     tv::RegisterEditorTypes();
     help::SetPictureShower(ShowPicture);

@@ -1,5 +1,7 @@
 #include "tv/stream_types.h"
 
+#include "tv/button.h"
+#include "tv/dialog.h"
 #include "tv/edit_window.h"
 #include "tv/file_editor.h"
 #include "tv/frame.h"
@@ -17,6 +19,11 @@ void RegisterViewTypes() {
     RegisterType(MakeStreamRec<TScroller>(ScrollerType));
     RegisterType(MakeStreamRec<TGroup>(GroupType));
     RegisterType(MakeStreamRec<TWindow>(WindowType));
+}
+
+void RegisterDialogTypes() {
+    RegisterType(MakeStreamRec<TDialog>(DialogType));
+    RegisterType(MakeStreamRec<TButton>(ButtonType));
 }
 
 void RegisterEditorTypes() {

@@ -7,12 +7,14 @@
 namespace tv {
 
 constexpr uint16_t ViewType = 1, FrameType = 2, ScrollBarType = 3, ScrollerType = 4, GroupType = 6,
-                   WindowType = 7;
+                   WindowType = 7, DialogType = 10, ButtonType = 12;
 constexpr uint16_t EditorType = 70, FileEditorType = 72, IndicatorType = 73, EditWindowType = 74;
 
 // View, frame, scroll bar, scroller, group and window. Harmless to call
 // more than once.
 void RegisterViewTypes();
+// Dialog and button.
+void RegisterDialogTypes();
 // Editor, file editor, indicator and editor window.
 void RegisterEditorTypes();
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "tv/button.h"
+#include "tv/dialog.h"
 #include "tv/frame.h"
 #include "tv/scroll_bar.h"
 #include "tv/scroller.h"
@@ -65,7 +67,10 @@ constexpr std::size_t ViewRecord = 22, FirstSubview = 2 + ViewRecord + 2;
 
 class StoredViews : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterViewTypes(); }
+    void SetUp() override {
+        RegisterViewTypes();
+        RegisterDialogTypes();
+    }
 };
 
 TEST_F(StoredViews, AWindowComesBackWithItsPartsTheirOrderAndTheirLinks) {
@@ -180,6 +185,33 @@ TEST_F(StoredViews, ScrollBarValuesOutsideTheirRangeAreRefused) {
         std::unique_ptr<TView> view = Loaded(bytes, status);
         EXPECT_EQ(status != stOk, c.refused) << c.what;
     }
+}
+
+TEST_F(StoredViews, ADialogsButtonsComeBackEnabledByTheCommandsOfTheirReader) {
+    constexpr uint16_t cmFirst = 200, cmSecond = 201;  // below 256: they can be disabled
+    TView::EnableCommands({cmFirst, cmSecond});
+    TDialog dialog(TRect(0, 0, 30, 10), "Dialog");
+    dialog.DialogColors = dpCyanDialog;
+    dialog.Insert(new TButton(TRect(2, 2, 12, 4), "~F~irst", cmFirst, bfDefault));
+    dialog.Insert(new TButton(TRect(14, 2, 24, 4), "~S~econd", cmSecond, bfBroadcast));
+    const std::string bytes = Stored(dialog);
+    TView::DisableCommands({cmSecond});
+    int16_t status = 0;
+    std::unique_ptr<TView> view = Loaded(bytes, status);
+    TView::EnableCommands({cmSecond});
+    ASSERT_EQ(status, stOk);
+    auto* d = dynamic_cast<TDialog*>(view.get());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DialogColors, dpCyanDialog);
+    auto* first = dynamic_cast<TButton*>(d->At(2));
+    auto* second = dynamic_cast<TButton*>(d->At(3));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Title, "~F~irst");
+    EXPECT_EQ(first->Command, cmFirst);
+    EXPECT_TRUE(first->AmDefault);
+    EXPECT_FALSE(first->GetState(sfDisabled));
+    EXPECT_EQ(second->Flags, bfBroadcast);
+    EXPECT_TRUE(second->GetState(sfDisabled));
 }
 
 TEST_F(StoredViews, GroupsNestedTooDeeplyAreRefused) {
