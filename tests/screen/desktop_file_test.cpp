@@ -19,6 +19,7 @@
 #include "tv/edit_window.h"
 #include "tv/file_editor.h"
 #include "tv/history_store.h"
+#include "tv/program.h"
 #include "tv/system/key_map.h"
 
 namespace screen_test {
@@ -267,6 +268,29 @@ TEST_F(DesktopFileScreen, AMissingFileCannotBeOpened) {
     NoteBox(shown);
     Run();
     EXPECT_EQ(shown, CannotOpen);
+}
+
+TEST_F(DesktopFileScreen, OnLowMemoryASaveDoesNothingAndARestoreSaysSo) {
+    std::string saved = "not run", restored = "not run";
+    Start().run([] {
+        ForceLowMemory(true);
+        shell::SaveDesktop();
+    });
+    NoteBox(saved).run([] {
+        EXPECT_FALSE(fs::exists("MARVOLIN.DSK"));
+        ForceLowMemory(false);
+        shell::SaveDesktop();
+        ForceLowMemory(true);
+        shell::RestoreDesktop();
+    });
+    NoteBox(restored).run([] {
+        ForceLowMemory(false);
+        EXPECT_EQ(HiddenEditors(), 1);
+    });
+    Run();
+    ForceLowMemory(false);
+    EXPECT_EQ(saved, "");
+    EXPECT_EQ(restored, "Hедостаточно памяти для завершения операции.");
 }
 
 TEST_F(DesktopFileScreen, TheFileIsFoundInAnySpelling) {
