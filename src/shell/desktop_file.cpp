@@ -78,7 +78,7 @@ void SaveDesktop() {
     bool written = false;
     {
         tv::TBufStream s(fresh, tv::stCreate);
-        if (s.Status != tv::stOk) return;  // nothing could be created: as before, no message
+        if (s.Status != tv::stOk) return;  // nothing could be created: no message
         WriteDesktopFile(s);
         s.Flush();
         written = s.Status == tv::stOk;
