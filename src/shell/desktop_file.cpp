@@ -9,6 +9,7 @@
 #include "shell/messages.h"
 #include "shell/palettes.h"
 #include "text/cp866.h"
+#include "tv/color_dialog.h"
 #include "tv/desktop.h"
 #include "tv/history_store.h"
 #include "tv/program.h"
@@ -28,24 +29,10 @@ constexpr const char* DesktopFileName = "MARVOLIN.DSK";
 // More windows than this on one desktop only come from a damaged file.
 constexpr int MaxDesktopViews = 1024;
 
-// The colour dialog's memory of its last selections: a byte m, then m
-// bytes (the group last selected, the number of groups, then each group's
-// item). The program keeps none yet, so it writes the empty memory and
-// checks what it reads.
-void StoreColorIndexes(tv::TStream& s) { s.WriteU8(0); }
-
-void LoadColorIndexes(tv::TStream& s) {
-    const uint8_t m = s.ReadU8();
-    if (m == 0 || !s.CanRead(m)) return;
-    std::string indexes(m, '\0');
-    s.Read(indexes.data(), m);
-    if (m < 2 || uint8_t(indexes[1]) != m - 2) s.Error(tv::stReadError, 0);
-}
-
 void WriteDesktopFile(tv::TStream& s) {
     s.Write(DesktopSignature.data(), DesktopSignature.size());
     WriteDesktopViews(s);
-    StoreColorIndexes(s);
+    tv::TColorDialog::StoreIndexes(s);
     tv::StoreHistory(s);
 }
 
@@ -106,7 +93,7 @@ void RestoreDesktop() {
         return;
     }
     if (!ReadDesktopViews(s)) return;
-    LoadColorIndexes(s);
+    tv::TColorDialog::LoadIndexes(s);
     tv::LoadHistory(s);
     if (s.Status != tv::stOk) ShowError("Ошибка чтения файла marvolin.dsk"_cp);
 }

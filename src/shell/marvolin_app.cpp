@@ -50,6 +50,8 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
     tv::RegisterViewTypes();
     tv::RegisterDialogTypes();
     help::RegisterHelpTypes();
+    tv::RegisterCalendarTypes();
+    tv::RegisterCalculatorTypes();
     tv::RegisterEditorTypes();
     help::SetPictureShower(ShowPicture);
 

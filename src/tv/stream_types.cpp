@@ -1,6 +1,9 @@
 #include "tv/stream_types.h"
 
 #include "tv/button.h"
+#include "tv/calc_display.h"
+#include "tv/calculator.h"
+#include "tv/calendar.h"
 #include "tv/dialog.h"
 #include "tv/edit_window.h"
 #include "tv/file_editor.h"
@@ -24,6 +27,16 @@ void RegisterViewTypes() {
 void RegisterDialogTypes() {
     RegisterType(MakeStreamRec<TDialog>(DialogType));
     RegisterType(MakeStreamRec<TButton>(ButtonType));
+}
+
+void RegisterCalendarTypes() {
+    RegisterType(MakeStreamRec<TCalendarView>(CalendarViewType));
+    RegisterType(MakeStreamRec<TCalendarWindow>(CalendarWindowType));
+}
+
+void RegisterCalculatorTypes() {
+    RegisterType(MakeStreamRec<TCalcDisplay>(CalcDisplayType));
+    RegisterType(MakeStreamRec<TCalculator>(CalculatorType));
 }
 
 void RegisterEditorTypes() {

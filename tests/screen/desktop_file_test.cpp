@@ -13,13 +13,19 @@
 #include "shell/desktop_file.h"
 #include "shell/editor_windows.h"
 #include "shell/palettes.h"
+#include "shell/tool_windows.h"
 #include "text/cp866.h"
+#include "tv/calc_display.h"
+#include "tv/calculator.h"
+#include "tv/calendar.h"
+#include "tv/color_dialog.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
 #include "tv/edit_window.h"
 #include "tv/file_editor.h"
 #include "tv/history_store.h"
 #include "tv/program.h"
+#include "tv/stream_memory.h"
 #include "tv/system/key_map.h"
 
 namespace screen_test {
@@ -104,16 +110,29 @@ protected:
         AppScreen::SetUp();
         palettes_ = shell::AppPalettes();
         ClearHistory();
+        ForgetColourChoices();
     }
     void TearDown() override {
         shell::AppPalettes() = palettes_;
         ClearHistory();
+        ForgetColourChoices();
         AppScreen::TearDown();
+    }
+    static void ForgetColourChoices() {
+        TMemoryStream never(std::string(1, '\0'));
+        TColorDialog::LoadIndexes(never);
+    }
+    static std::string ColourChoices() {
+        TMemoryStream out;
+        TColorDialog::StoreIndexes(out);
+        return out.Bytes();
     }
 
     // The error box on an 80 x 25 screen: its text lines joined by blanks,
-    // or "" when there is none.
+    // or "" when there is none. Drawn first: several script steps may run
+    // between two frames.
     std::string ErrorBoxText() {
+        App().RedrawScreen();
         if (Driver().rowText(8).find("Ошибка") == std::string::npos) return {};
         std::string text;
         for (int y = 9; y <= 13; ++y) {
@@ -183,6 +202,50 @@ TEST_F(DesktopFileScreen, RestoreBringsBackTheWindowsInTheirOrderWithFilesAndCur
     EXPECT_EQ(saved[2].cursor, (TPoint{2, 1}));
     EXPECT_EQ(saved[1].zoom, TRect(10, 5, 50, 20));
     EXPECT_TRUE(focused);
+}
+
+template <class T>
+T* Find() {
+    return dynamic_cast<T*>(TProgram::DeskTop->FirstThat([](TView* v) { return dynamic_cast<T*>(v) != nullptr; }));
+}
+
+TEST_F(DesktopFileScreen, TheCalendarTheCalculatorAndTheColourChoicesComeBack) {
+    std::string choices;
+    int month = 0, year = 0;
+    // The colour dialog, its third group chosen, then closed.
+    Start().key(kbAltY).type("ц").key(kbDown).key(kbDown).key(kbEsc).run([&] {
+        shell::OpenCalendar();
+        auto* view = dynamic_cast<TCalendarView*>(Find<TCalendarWindow>()->First());
+        view->NextMonth();
+        view->NextMonth();
+        month = view->Month;
+        year = view->Year;
+        shell::OpenCalculator();
+        for (char key : std::string("12+3")) Find<TCalculator>()->Display->CalcKey(uint8_t(key));
+        choices = ColourChoices();
+        shell::SaveDesktop();
+        shell::CloseAllWindows();
+        ForgetColourChoices();
+        shell::RestoreDesktop();
+    });
+    Driver().run([&] {
+        ASSERT_NE(Find<TCalendarWindow>(), nullptr);
+        auto* view = dynamic_cast<TCalendarView*>(Find<TCalendarWindow>()->First());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Month, month);
+        EXPECT_EQ(view->Year, year);
+        ASSERT_NE(Find<TCalculator>(), nullptr);
+        TCalcDisplay* calc = Find<TCalculator>()->Display;
+        ASSERT_NE(calc, nullptr);
+        EXPECT_EQ(calc->Shown(), "3");
+        calc->CalcKey('=');  // the sum goes on
+        EXPECT_EQ(calc->Shown(), "15");
+        EXPECT_EQ(ColourChoices(), choices);
+        EXPECT_NE(choices, std::string(1, '\0'));
+    });
+    // July 2024 (two months after the driver's 17 May) and the result.
+    Driver().key(kbNoKey).run([&] { ExpectGolden("desktop_tools_restored"); });
+    Run();
 }
 
 TEST_F(DesktopFileScreen, EverySaveAndRestoreAddsOneHiddenEmptyEditorBesideTheRealClipboard) {
@@ -309,7 +372,9 @@ TEST_F(DesktopFileScreen, TheFileIsFoundInAnySpelling) {
 }
 
 // Damaged files made from the minimal one: its last 142 bytes are the end of
-// the views, the palette, the colour state and the history.
+// the views, the palette, the colour state and the history. A colour state
+// that disagrees with itself is the colour dialog's to drop; everything else
+// gives the read error.
 TEST_F(DesktopFileScreen, DamagedContentsGiveTheReadErrorAndKeepTheViewsReadBefore) {
     const std::string good = HexFixture("minimal_desktop.hex");
     const std::size_t views = good.size() - 142, colour = good.size() - 4, history = good.size() - 3;
@@ -318,6 +383,7 @@ TEST_F(DesktopFileScreen, DamagedContentsGiveTheReadErrorAndKeepTheViewsReadBefo
         std::string bytes;
         int hiddenEditors;  // after the restore
         bool paletteKept;
+        const char* message = ReadError;
     };
     std::string longPalette = good;
     longPalette[views + 2] = char(136);
@@ -338,7 +404,7 @@ TEST_F(DesktopFileScreen, DamagedContentsGiveTheReadErrorAndKeepTheViewsReadBefo
         {"palette longer than 135", longPalette, 2, true},
         {"palette shorter than 135", shortPalette, 2, true},
         {"history size above 1024", bigHistory, 2, false},
-        {"colour state whose second byte is not m - 2", badColour, 2, false},
+        {"colour state whose second byte is not m - 2", badColour, 2, false, ""},
         {"colour state past the end", colourPastEnd, 2, false},
         {"unregistered type number", foreignType, 1, true},
         {"a stored object that is no view", notAView, 1, true},
@@ -369,7 +435,7 @@ TEST_F(DesktopFileScreen, DamagedContentsGiveTheReadErrorAndKeepTheViewsReadBefo
         });
     }
     Run();
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown[i], ReadError) << cases[i].what;
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown[i], cases[i].message) << cases[i].what;
 }
 
 TEST_F(DesktopFileScreen, ARefusedCloseEndsTheRestoreSilently) {
