@@ -10,7 +10,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DMARVOLIN_SANITIZE=ON -DMARVOLIN_WERROR=ON -DMARVOLIN_TESTS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
-# A short fuzz run of the reference-file and desktop-file readers (their own clang build).
+# A short fuzz run of the readers of outside bytes (their own clang build).
 fuzz_log="$build/fuzz.log"
 if ! "$root/tests/fuzz/run.sh" 30 >"$fuzz_log" 2>&1; then
     tail -n 60 "$fuzz_log"
