@@ -95,6 +95,7 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case cmSaveDesktop: SaveDesktop(); break;
         case cmRestoreDesktop: RestoreDesktop(); break;
         case cmStartupShow: StartupShow(event); break;
+        case cmSearchReference: SearchReference(*this, event); break;
         default: return;
     }
     ClearEvent(event);
