@@ -36,5 +36,6 @@ corpus=$build/fuzz-corpus/desktop_file
 mkdir -p "$corpus"
 hex=$(sed 's/#.*//' "$root/tests/screen/fixtures/minimal_desktop.hex" | tr -s ' \n' ' ')
 printf "$(printf '%s' "$hex" | sed 's/ *\([0-9a-f][0-9a-f]\)/\\x\1/g')" >"$corpus/minimal.dsk"
+# It works in a directory of its own: a crash is written to the build directory.
 "$build/tests/fuzz/desktop_file_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-  -print_final_stats=1 "$corpus"
+  -artifact_prefix="$build/" -print_final_stats=1 "$corpus"
