@@ -18,7 +18,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMARVOLIN_FUZZ=ON -DMARVOLIN_TESTS=ON >/dev/null
 mkdir -p "$build/fuzz-artifacts"
 ninja -C "$build" -j "$jobs" hlpc reference >"$build/fuzz-build.log" 2>&1 || { cat "$build/fuzz-build.log"; exit 1; }
-fuzz text_file 1024
 
 # fuzz NAME LONGEST_INPUT [SEED_FILE...]
 fuzz() {
@@ -57,3 +56,7 @@ fuzz history_store 2048
 fuzz editor_file 65536 "$root/reference/00-program.txt"
 fuzz input_decoder 4096
 fuzz text_file 1024
+# The desktop file from the minimal one: its hex fixture without the comments, as bytes.
+hex=$(sed 's/#.*//' "$root/tests/screen/fixtures/minimal_desktop.hex" | tr -s ' \n' ' ')
+printf "$(printf '%s' "$hex" | sed 's/ *\([0-9a-f][0-9a-f]\)/\\x\1/g')" >"$build/minimal.dsk"
+fuzz desktop_file 4096 "$build/minimal.dsk"
