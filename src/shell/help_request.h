@@ -1,6 +1,5 @@
 // The help part of the application's GetEvent: the help key and the FidoNet
-// menu's two help commands open the reference in a modal help window, and
-// mouse presses other than the plain left button are dropped.
+// menu's two help commands open the reference in a modal help window.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +18,9 @@ void TakeHelpRequest(tv::TProgram& app, tv::TEvent& event);
 // screen until it is closed. A reference that can't be opened gives an error
 // message and leaves the event as it was; otherwise the event is cleared.
 void OpenHelp(tv::TProgram& app, tv::TEvent& event, uint16_t context, bool zoomed);
+
+// The FidoNet menu's search: the search dialog over the desktop, and the
+// chosen topic in a zoomed help window at its first match.
+void SearchReference(tv::TProgram& app, tv::TEvent& event);
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/ask_change_dir.h"
 #include "shell/colour_settings.h"
 #include "shell/commands.h"
+#include "shell/desktop_file.h"
 #include "shell/editor_request.h"
 #include "shell/editor_windows.h"
 #include "shell/files.h"
@@ -14,12 +15,14 @@
 #include "shell/mouse_settings.h"
 #include "shell/palettes.h"
 #include "shell/pictures.h"
+#include "shell/startup_show.h"
 #include "shell/tool_windows.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
 #include "tv/editor_dialog.h"
 #include "tv/gadgets.h"
+#include "tv/stream_types.h"
 
 namespace shell {
 
@@ -44,15 +47,22 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
     InitViews();
 
     // Stream types, before any file that may hold them is read.
+    tv::RegisterViewTypes();
+    tv::RegisterDialogTypes();
     help::RegisterHelpTypes();
+    tv::RegisterCalendarTypes();
+    tv::RegisterCalculatorTypes();
+    tv::RegisterEditorTypes();
     help::SetPictureShower(ShowPicture);
 
     tv::TRect r = GetExtent();
-    ClockGadget = new tv::TClockView(tv::TRect(r.B.X - GadgetWidth, r.A.Y, r.B.X, r.A.Y + 1));
+    ClockGadget = new tv::TClockView(tv::TRect(r.B.X - GadgetWidth, r.A.Y, r.B.X, r.A.Y + 1),
+                                     [&driver] { return driver.timeOfDay(); });
     ClockGadget->GrowMode = tv::gfGrowLoX | tv::gfGrowHiX;
     Insert(ClockGadget);
 
-    HeapGadget = new tv::THeapView(tv::TRect(r.B.X - GadgetWidth - 1, r.B.Y - 1, r.B.X - 1, r.B.Y));
+    HeapGadget = new tv::THeapView(tv::TRect(r.B.X - GadgetWidth - 1, r.B.Y - 1, r.B.X - 1, r.B.Y),
+                                   [&driver] { return driver.freeHeapBytes(); });
     HeapGadget->GrowMode = tv::gfGrowAll;
     Insert(HeapGadget);
 
@@ -67,6 +77,10 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
 void MarvolinApp::GetEvent(tv::TEvent& event) {
     tv::TApplication::GetEvent(event);
     TakeHelpRequest(*this, event);
+}
+
+void MarvolinApp::ScreenEvent(tv::TEvent& event) {
+    if (event.what == tv::evMouseDown && event.mouse.buttons != tv::mbLeftButton) event.what = tv::evNothing;
 }
 
 void MarvolinApp::HandleEvent(tv::TEvent& event) {
@@ -84,6 +98,10 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case tv::cmChangeDir: AskChangeDir(); break;
         case tv::cmCloseAll: CloseAllWindows(); break;
         case cmShowClip: ShowClipboardWindow(); break;
+        case cmSaveDesktop: SaveDesktop(); break;
+        case cmRestoreDesktop: RestoreDesktop(); break;
+        case cmStartupShow: StartupShow(event); break;
+        case cmSearchReference: SearchReference(*this, event); break;
         default: return;
     }
     ClearEvent(event);
@@ -96,6 +114,8 @@ void MarvolinApp::InitDesktop() {
     DeskTop->Background->Pattern = DesktopPattern;
     if (FileExists("marvolin.dsk")) PutCommand(cmStartupShow);
 }
+
+int MarvolinApp::IdleWaitMs() { return ClockGadget->MsUntilChange(); }
 
 void MarvolinApp::Idle() {
     tv::TApplication::Idle();

@@ -1,6 +1,8 @@
 // TScrollBar: arrows, page area and indicator, driven by mouse, wheel and keys.
 #include "tv/scroll_bar.h"
 
+#include <algorithm>
+
 #include "tv/commands.h"
 #include "tv/group.h"
 
@@ -48,7 +50,7 @@ void TScrollBar::DrawWith(int indicator) {
         b.MoveChar(indicator, g.indicator, MapColor(3), 1);
     }
     b.MoveChar(last, g.moreArrow, MapColor(2), 1);
-    WriteBuf(0, 0, Size.X, Size.Y, b.Data());
+    WriteBuf(0, 0, Size.X, Size.Y, b.Data(Size.X * Size.Y));
 }
 
 int TScrollBar::PartAt(TPoint local) const {

@@ -13,9 +13,9 @@
 
 #include "tv/command_set.h"
 #include "tv/draw_buffer.h"
-#include "tv/object.h"
 #include "tv/palette.h"
 #include "tv/rect.h"
+#include "tv/stream_registry.h"
 #include "tv/system/types.h"
 
 namespace tv {
@@ -39,12 +39,16 @@ constexpr uint8_t dmDragMove = 0x01, dmDragGrow = 0x02, dmLimitLoX = 0x10, dmLim
 // Help contexts of the framework.
 constexpr uint16_t hcNoContext = 0, hcDragging = 1;
 
-class TView : public TObject {
+class TView : public TStreamable {
 public:
     enum PhaseType { phFocused, phPreProcess, phPostProcess };
 
     explicit TView(const TRect& bounds);
+    // Loading constructor: geometry, modes, help context, options and the
+    // lasting state flags (not focus, selection or activity).
+    explicit TView(TStream& s);
     ~TView() override;  // leaves its owner first
+    void Store(TStream& s) const override;
 
     // ---- geometry --------------------------------------------------------
     TRect GetBounds() const;
@@ -70,6 +74,9 @@ public:
     virtual void Draw();
     void DrawView();  // marks the screen out of date (see above)
     bool Exposed() const;  // visible along the whole owner chain
+    // Exposed, inside every owner's extent, and not wholly under a visible
+    // view in front of it or of an owner.
+    bool PartlyVisible() const;
     void WriteBuf(int x, int y, int w, int h, const Cell* cells);  // w*h cells, row-major
     void WriteLine(int x, int y, int w, int h, const TDrawBuffer& b);  // same row h times
     void WriteChar(int x, int y, uint8_t ch, uint8_t color, int count);  // color: palette index
@@ -130,6 +137,7 @@ public:
     static void GetCommands(TCommandSet& commands);
     static void SetCommands(const TCommandSet& commands);
 
+    // After the view was read from a stream and its links were made.
     virtual void Awaken() {}
 
     TGroup* Owner = nullptr;

@@ -26,8 +26,8 @@ tv::HeadlessDriver& AppScreen::Start(tv::TPoint size) {
     return *driver_;
 }
 
-bool AppScreen::Run(const std::function<void(shell::MarvolinApp&)>& prepare) {
-    shell::MarvolinApp app(*driver_);
+bool AppScreen::Run(const std::function<void(shell::MarvolinApp&)>& prepare, const std::vector<std::string>& args) {
+    shell::MarvolinApp app(*driver_, args);
     running_ = &app;
     bool quit = true;
     try {
@@ -49,7 +49,7 @@ std::string AppScreen::Text(int x, int y, int width) const {
 namespace {
 
 // The clock (columns W-9..W-1 of line 0) and the gauge (W-10..W-2 of the
-// last line) change from run to run.
+// last line) have tests of their own; golden screens leave them out.
 bool Masked(int x, int y, tv::TPoint size) {
     if (y == 0) return x >= size.X - 9;
     if (y == size.Y - 1) return x >= size.X - 10 && x < size.X - 1;
@@ -88,6 +88,11 @@ std::string Snapshot(const tv::HeadlessDriver& d) {
 }
 
 }  // namespace
+
+std::string AppScreen::ScreenText() const {
+    const std::string all = Snapshot(*driver_);
+    return all.substr(0, all.find("--- colours: "));
+}
 
 void AppScreen::ExpectGolden(const std::string& name) const {
     std::string actual = Snapshot(*driver_);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,17 @@ protected:
 
     // Builds the application, lets `prepare` act on it (insert a window, say)
     // and runs it until the script is used up or the program quits. True when
-    // it quit by itself.
-    bool Run(const std::function<void(shell::MarvolinApp&)>& prepare = nullptr);
+    // it quit by itself. `args` is the command line after the program's name.
+    bool Run(const std::function<void(shell::MarvolinApp&)>& prepare = nullptr,
+             const std::vector<std::string>& args = {});
     // The application while Run() is running it (for run() callbacks).
     shell::MarvolinApp& App() { return *running_; }
 
     // The text of cells [x, x + width) of row y, as UTF-8.
     std::string Text(int x, int y, int width) const;
+    // The screen as text with the clock and the heap gauge masked: what a
+    // test may compare before and after, whatever the time.
+    std::string ScreenText() const;
     // The screen with the clock and the heap gauge masked, then the colour
     // map; compared with golden/<name>.txt, or written there when
     // MARVOLIN_UPDATE_GOLDEN=1.

@@ -45,8 +45,8 @@ TEST_F(StatusKeys, AltF3ClosesTheWindow) {
 
 TEST_F(StatusKeys, AltF1DoesNothingOutsideHelp) {
     std::string before;
-    Start().advance(10).run([&] { before = Driver().screenText(); });
-    Driver().key(kbAltF1).run([&] { EXPECT_EQ(Driver().screenText(), before); });
+    Start().advance(10).run([&] { before = ScreenText(); });
+    Driver().key(kbAltF1).run([&] { EXPECT_EQ(ScreenText(), before); });
     RunWithWindow();
     EXPECT_EQ(Driver().attrAt(25, 24), 0x78);
 }
@@ -54,6 +54,13 @@ TEST_F(StatusKeys, AltF1DoesNothingOutsideHelp) {
 TEST_F(StatusKeys, ClickOnAShownKeyRunsItsCommand) {
     Start().mouseDown({3, 24}).mouseUp({3, 24});
     EXPECT_TRUE(Run());
+}
+
+TEST_F(StatusKeys, OnlyTheLeftButtonRunsAKeysCommand) {
+    for (uint8_t buttons : {mbRightButton, mbMiddleButton, uint8_t(mbLeftButton | mbRightButton)}) {
+        Start().mouseDown({3, 24}, buttons).mouseUp({3, 24});  // "Alt-X Выход"
+        EXPECT_FALSE(Run()) << int(buttons);
+    }
 }
 
 TEST_F(StatusKeys, ClickOnADimmedKeyDoesNothing) {

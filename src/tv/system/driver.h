@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "tv/system/os_time.h"
 #include "tv/system/types.h"
@@ -36,11 +37,24 @@ public:
     // The local date; the headless driver's is the one the test set.
     virtual CalendarDate today() const = 0;
 
+    // What the clock and heap gadgets show: the local time of day and the
+    // allocator's free heap bytes (headless: figures the test sets).
+    virtual TimeOfDay timeOfDay() const = 0;
+    virtual uint64_t freeHeapBytes() const = 0;
+
     // Give the terminal back (leave full-screen mode, mouse reporting off)
     // while a child program runs, and take it again afterwards; the caller
     // redraws everything after resume().
     virtual void suspend() = 0;
     virtual void resume() = 0;
+
+    // From now on a hang-up or SIGTERM only wakes poll() and is left to the
+    // caller (termination.h), which keeps unsaved work before it ends.
+    virtual void deferTermination() {}
+
+    // Offers copied text (UTF-8) to the terminal's own clipboard; nothing
+    // where the terminal has none.
+    virtual void setClipboard(std::string_view) {}
 };
 
 }  // namespace tv

@@ -19,9 +19,9 @@ using testing::Key;
 // A pipe standing in for the terminal, read by a TerminalInput whose clock
 // moves only when the test moves it.
 struct PipeTerminal {
-    PipeTerminal() {
+    explicit PipeTerminal(const TerminalCharset* charset = nullptr) {
         EXPECT_EQ(pipe(fds), 0);
-        reader.emplace(fds[0], -1, [this] { return now; });
+        reader.emplace(fds[0], -1, [this] { return now; }, charset);
     }
     ~PipeTerminal() {
         close(fds[0]);
@@ -60,7 +60,7 @@ TEST(TerminalInput, EveryCutWithASlowHandlerBetweenGivesTheSameEvents) {
         {"paste end marker", "\x1b[200~Ёж\r\n1\x1b[201~\x1b[21~", "paste \"Ёж\n1\", " + Key(kbF10)},
         {"SGR report", "\x1b[<0;10;5M\x1b[<0;10;5mq",
          "mouse 1 9,4 b1 w0 s0, mouse 2 9,4 b0 w0 s0, " + Key(0x1071)},
-        {"UTF-8 letters", "я€Ж", Key(0xEF) + ", " + Key(0x86)},
+        {"UTF-8 letters", "я€Ж", Key(0xEF) + ", paste \"€\", " + Key(0x86)},
         {"rxvt Alt-F1", "\x1b\x1b[11~", Key(kbAltF1, kbAltShift)},
         {"Ctrl-F5", "\x1b[15;5~", Key(kbCtrlF5, kbCtrlShift)},
         {"window title reply", "\x1b]l title\x1b\\x", Key(0x2D78)},
@@ -108,7 +108,14 @@ TEST(TerminalInput, EndOfInputResolvesWhatIsHeld) {
     t.closeWriter();
     EXPECT_EQ(t.take(), Key(0x2D78) + ", " + Key(kbEsc));
     TEvent ev;
-    EXPECT_EQ(t.reader->poll(ev, 0), TerminalInput::Status::Timeout);
+    EXPECT_EQ(t.reader->poll(ev, -1), TerminalInput::Status::Closed);  // at once, not waiting
+}
+
+TEST(TerminalInput, TypedBytesAreReadInTheTerminalsCodeset) {
+    const TerminalCharset koi8 = CharsetForCodeset("KOI8-R");
+    PipeTerminal t(&koi8);
+    t.send("\xF6\x1b\xC6");  // Ж, then Alt with Ф (the A key)
+    EXPECT_EQ(t.take(), Key(0x0086) + ", " + Key(kbAltA, kbAltShift));
 }
 
 TEST(TerminalInput, APasteOfAMegabyteIsOneEvent) {
