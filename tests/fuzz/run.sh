@@ -18,7 +18,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMARVOLIN_FUZZ=ON -DMARVOLIN_TESTS=ON >/dev/null
 mkdir -p "$build/fuzz-artifacts"
 ninja -C "$build" -j "$jobs" hlpc reference >"$build/fuzz-build.log" 2>&1 || { cat "$build/fuzz-build.log"; exit 1; }
-fuzz text_file 1024
 
 # fuzz NAME LONGEST_INPUT [SEED_FILE...]
 fuzz() {
