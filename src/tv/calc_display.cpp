@@ -74,6 +74,7 @@ void TCalcDisplay::Clear() {
 }
 
 CalcDecimal TCalcDisplay::Value() const {
+    if (result_) return *result_;
     return CalcDecimal::Parse((negative_ ? "-" : "") + number_).value_or(CalcDecimal{});
 }
 
@@ -85,6 +86,7 @@ void TCalcDisplay::Show(const std::optional<CalcDecimal>& value) {
     }
     number_ = *text;
     negative_ = value->Negative() && number_ != "0";
+    result_ = value;
 }
 
 void TCalcDisplay::StartEntry() {
@@ -97,6 +99,7 @@ void TCalcDisplay::StartEntry() {
 void TCalcDisplay::ShowZero() {
     number_.assign(1, '0');
     negative_ = false;
+    result_.reset();
 }
 
 void TCalcDisplay::CalcKey(uint8_t key) {
@@ -107,18 +110,22 @@ void TCalcDisplay::CalcKey(uint8_t key) {
     if (state_ == State::Error) return;
     if (key >= '0' && key <= '9') {
         StartEntry();
+        result_.reset();
         if (number_ == "0") number_.clear();
         if (int(number_.size()) < MaxLength) number_.push_back(char(key));
     } else if (key == '.') {
         StartEntry();
+        result_.reset();
         if (number_.find('.') == std::string::npos && int(number_.size()) < MaxLength) number_.push_back('.');
     } else if (key == DeleteKey) {
         if (state_ != State::Valid) return;
+        result_.reset();
         number_.pop_back();
-        if (number_.empty()) ShowZero();
+        if (number_.empty() || number_ == "0") ShowZero();
     } else if (key == SignKey) {
         // A result stays a result: the next digit starts a new number.
         if (number_ != "0") negative_ = !negative_;
+        if (result_) result_ = CalcDecimal{} - *result_;
     } else if (key == '%') {
         const std::optional<CalcDecimal> hundred = CalcDecimal::Parse("100");
         const CalcDecimal r = Value();
