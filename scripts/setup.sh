@@ -3,7 +3,7 @@
 # As root it installs what is missing; otherwise it prints the command to run.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux screen
           clang libclang-rt-14-dev)
 if [ "${1:-}" = "--runtime-only" ]; then
     packages=(cmake ninja-build g++ pkg-config libncurses-dev)
