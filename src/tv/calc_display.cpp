@@ -18,6 +18,8 @@ uint8_t KeyOf(const KeyDownEvent& key) {
     if (key.keyCode == kbEnter) return '=';
     if (key.keyCode == kbBack) return TCalcDisplay::DeleteKey;
     const uint8_t ch = key.charCode();
+    // The decimal key of the number pad gives a comma in Russian layouts.
+    if (ch == ',') return '.';
     if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '%' || IsOperator(ch) || ch == TCalcDisplay::SignKey)
         return ch;
     // C in either keyboard layout.

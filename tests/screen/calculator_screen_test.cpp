@@ -76,6 +76,7 @@ TEST_F(CalculatorScreen, KeySequencesShowTheirResults) {
         {"1.2.3", "1.23"},
         {"00012", "12"},
         {".5+1=", "1.5"},
+        {"0,5+1,25=", "1.75"},  // the comma of the Russian number pad
         {"12345678901234567890", "1234567890123456"},  // the display's 16 characters
         {"1/0=", "Error"},
         {"1/0=5+", "Error"},
