@@ -91,8 +91,9 @@ void TCalcDisplay::Show(const std::optional<CalcDecimal>& value) {
     result_ = value;
 }
 
+// A new number starts after an operator and over the result of "%".
 void TCalcDisplay::StartEntry() {
-    if (state_ != State::First) return;
+    if (state_ != State::First && !result_) return;
     state_ = State::Valid;
     ShowZero();
 }
@@ -112,12 +113,10 @@ void TCalcDisplay::CalcKey(uint8_t key) {
     if (state_ == State::Error) return;
     if (key >= '0' && key <= '9') {
         StartEntry();
-        result_.reset();
         if (number_ == "0") number_.clear();
         if (int(number_.size()) < MaxLength) number_.push_back(char(key));
     } else if (key == '.') {
         StartEntry();
-        result_.reset();
         if (number_.find('.') == std::string::npos && int(number_.size()) < MaxLength) number_.push_back('.');
     } else if (key == DeleteKey) {
         if (state_ != State::Valid) return;

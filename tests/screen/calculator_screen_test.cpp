@@ -61,6 +61,7 @@ TEST_F(CalculatorScreen, KeySequencesShowTheirResults) {
         {"200+10%=", "220"},
         {"200-10%=", "180"},
         {"50*10%=", "5"},
+        {"200+10%5=", "205"},  // a digit after "%" starts a new number
         {"7%", "0.07"},
         {"12ё", "-12"},
         {"12ёё", "12"},
