@@ -62,6 +62,7 @@ public:
     int suspendCount() const { return suspends_; }
     int resumeCount() const { return resumes_; }
     bool suspended() const { return suspends_ > resumes_; }
+    const std::string& systemClipboard() const { return clipboard_; }  // the last text offered
 
     // ---- ScreenDriver ----
     TPoint size() const override { return size_; }
@@ -73,6 +74,7 @@ public:
     CalendarDate today() const override { return today_; }
     void suspend() override { ++suspends_; }
     void resume() override { ++resumes_; }
+    void setClipboard(std::string_view utf8) override { clipboard_.assign(utf8); }
 
 private:
     struct Action {
@@ -99,6 +101,7 @@ private:
     std::size_t totalChanged_ = 0;
     int suspends_ = 0;
     int resumes_ = 0;
+    std::string clipboard_;
 };
 
 }  // namespace tv
