@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux screen
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev locales)
 if [ "${1:-}" = "--runtime-only" ]; then
     packages=(cmake ninja-build g++ pkg-config libncurses-dev)
 fi

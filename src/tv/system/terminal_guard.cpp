@@ -43,6 +43,14 @@ void OnFatalSignal(int sig) {
 
 void AtExit() { Restore(); }
 
+void Catch(int sig) {
+    struct sigaction sa{};
+    sa.sa_handler = OnFatalSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigaction(sig, &sa, nullptr);
+}
+
 }  // namespace
 
 void Arm(int fd, const termios& original, const std::string& leaveSequence) {
@@ -53,14 +61,10 @@ void Arm(int fd, const termios& original, const std::string& leaveSequence) {
     std::memcpy(leave, leaveSequence.data(), leaveLength);
     if (!installed) {
         installed = true;
-        struct sigaction sa{};
-        sa.sa_handler = OnFatalSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESETHAND | SA_NODEFER;
         for (int sig : FatalSignals) {
             struct sigaction old{};
             sigaction(sig, nullptr, &old);
-            if (old.sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);  // nohup stays nohup
+            if (old.sa_handler != SIG_IGN) Catch(sig);  // nohup stays nohup
         }
         std::atexit(AtExit);
     }
@@ -68,5 +72,11 @@ void Arm(int fd, const termios& original, const std::string& leaveSequence) {
 }
 
 void Disarm() { armed = 0; }
+
+void HangUp() {
+    Catch(SIGHUP);
+    raise(SIGHUP);
+    std::_Exit(128 + SIGHUP);  // not reached: the default action ends the program
+}
 
 }  // namespace tv::terminal_guard

@@ -18,4 +18,8 @@ void Arm(int fd, const termios& original, const std::string& leaveSequence);
 // The terminal is in a sane state (suspended or closed): nothing to restore.
 void Disarm();
 
+// The terminal has gone away (its input ended or failed): ends the program
+// as the hang-up signal does, also when the parent had it ignored.
+[[noreturn]] void HangUp();
+
 }  // namespace tv::terminal_guard
