@@ -18,6 +18,9 @@ constexpr uint16_t cmCalcButton = 300;
 class TCalcDisplay : public TView {
 public:
     explicit TCalcDisplay(const TRect& bounds);
+    // Loading constructor: the whole state, so that a sum goes on.
+    explicit TCalcDisplay(TStream& s);
+    void Store(TStream& s) const override;
 
     void Draw() override;
     const TPalette* GetPalette() const override;
@@ -47,6 +50,9 @@ private:
     bool negative_ = false;
     uint8_t operator_ = '=';
     CalcDecimal operand_;
+    // The shown result before it was rounded for the display, so that
+    // 2 / 3 * 3 is 2; typing into the display drops it.
+    std::optional<CalcDecimal> result_;
 };
 
 }  // namespace tv

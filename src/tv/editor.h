@@ -22,7 +22,11 @@ class TEditor : public TView {
 public:
     // The bars and the indicator belong to the owner; any may be nullptr.
     TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator);
+    // Loading constructor: the bars and the indicator are linked as siblings.
+    explicit TEditor(TStream& s);
     ~TEditor() override;
+    void Store(TStream& s) const override;
+    void Awaken() override;  // the bars and the indicator show the text
 
     void ChangeBounds(const TRect& bounds) override;
     void Draw() override;

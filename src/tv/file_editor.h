@@ -22,6 +22,10 @@ public:
     // reported through edReadError and leaves the editor invalid.
     TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
                 std::string_view fileName);
+    // Loading constructor: the file is read again (missing, it gives an
+    // empty editor under its name); the selection is kept within its text.
+    explicit TFileEditor(TStream& s);
+    void Store(TStream& s) const override;
 
     // cmSave, cmSaveAs; cmKeepUnsavedWork writes a modified text to
     // "NAME.save" beside its file.
