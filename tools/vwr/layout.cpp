@@ -54,9 +54,12 @@ Caption MakeCaption(std::string_view title, int columns) {
     if (columns <= 0) return {};
     const std::string separator = " - ";
     const int hint = CountCharacters(ExitHint);
-    if (title.empty() || columns < hint + int(separator.size()) + 1) return CentredLine(ExitHint, columns);
-    const int room = columns - hint - int(separator.size());
-    return CentredLine(std::string(FirstCharacters(title, room)) + separator + std::string(ExitHint), columns);
+    // A title cut to fewer letters than this says nothing: then only the hint.
+    constexpr int ShortestCut = 8;
+    const int room = columns - hint - int(separator.size()), length = CountCharacters(title);
+    if (title.empty() || room < std::min(length, ShortestCut)) return CentredLine(ExitHint, columns);
+    const std::string shown = length <= room ? std::string(title) : std::string(FirstCharacters(title, room - 1)) + "…";
+    return CentredLine(shown + separator + std::string(ExitHint), columns);
 }
 
 Caption CentredLine(std::string_view text, int columns) {

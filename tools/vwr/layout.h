@@ -29,7 +29,8 @@ struct Placement {
 Placement FitPicture(int pictureWidth, int pictureHeight, const ScreenSize& screen);
 
 // "TITLE - любая клавиша - выход", cut to `columns` characters (the title
-// gives way first), and the column where it starts when centred.
+// is shortened with "…", or left out, first), and the column where it
+// starts when centred.
 struct Caption {
     std::string text;
     int column = 0;
