@@ -57,6 +57,8 @@ public:
     int suspendCount() const { return suspends_; }
     int resumeCount() const { return resumes_; }
     bool suspended() const { return suspends_ > resumes_; }
+    // The screen as it was when the terminal was last handed to a child.
+    const std::string& screenTextAtSuspend() const { return screenAtSuspend_; }
 
     // ---- ScreenDriver ----
     TPoint size() const override { return size_; }
@@ -65,7 +67,10 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override { return clock_; }
-    void suspend() override { ++suspends_; }
+    void suspend() override {
+        ++suspends_;
+        screenAtSuspend_ = screenText();
+    }
     void resume() override { ++resumes_; }
 
 private:
@@ -90,6 +95,7 @@ private:
     std::size_t totalChanged_ = 0;
     int suspends_ = 0;
     int resumes_ = 0;
+    std::string screenAtSuspend_;
 };
 
 }  // namespace tv

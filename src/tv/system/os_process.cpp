@@ -6,9 +6,11 @@
 #include <memory>
 
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "tv/system/dos_files.h"
+#include "tv/system/terminal_guard.h"
 
 namespace tv {
 
@@ -24,6 +26,21 @@ std::string_view Trim(std::string_view s) {
 
 bool IsSwitchC(std::string_view word) { return word == "/C" || word == "/c"; }
 
+volatile pid_t runningChild = 0;
+
+// This program ended by a signal while a child runs: the child gets the
+// signal too, and up to a second to give the terminal back first.
+void EndChildToo(int sig) {
+    const pid_t child = runningChild;
+    if (sig == 0 || child <= 0) return;
+    kill(child, sig);
+    for (int tick = 0; tick < 100; ++tick) {
+        if (waitpid(child, nullptr, WNOHANG) != 0) return;
+        const timespec pause{0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
 // Starts argv[0] (searched on PATH when it has no '/') and waits. While it
 // runs, the keyboard's interrupt and quit signals belong to the child only.
 int Spawn(const std::vector<std::string>& args) {
@@ -31,6 +48,9 @@ int Spawn(const std::vector<std::string>& args) {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    // Hooked first: the signal handlers, when this installs them, must see
+    // the dispositions as they are outside children.
+    const bool hooked = terminal_guard::AddExitHook(EndChildToo);
     struct sigaction ignore{}, oldInt{}, oldQuit{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -48,13 +68,16 @@ int Spawn(const std::vector<std::string>& args) {
     }
     int status = -1;
     if (pid > 0) {
+        runningChild = pid;
         int raw = 0;
         pid_t r;
         do {
             r = waitpid(pid, &raw, 0);
         } while (r < 0 && errno == EINTR);
+        runningChild = 0;
         if (r == pid) status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     }
+    if (hooked) terminal_guard::RemoveExitHook(EndChildToo);
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
     return status;
