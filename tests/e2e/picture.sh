@@ -3,6 +3,8 @@
 # real viewer in symbols, a key brings the desktop back with the viewer under
 # its own name. Then the program is ended while the picture shows, by SIGTERM
 # and by closing the terminal: the viewer ends too and gets its name back.
+# Last the viewer alone: a live resize, the terminal's settings as they were,
+# and a damaged picture.
 # Usage: picture.sh DIST   (the build's dist directory)
 set -u
 DIST=$1
@@ -41,10 +43,12 @@ show_emblem() {
     [ -e bitmap.exe ] && [ ! -e marvolin.vwr ] || e2e_fail "$1: the viewer does not run as bitmap.exe"
 }
 
+# Until every process named has ended (a zombie not yet reaped counts as ended).
+alive() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
 wait_gone() {
     local p tries=250
     while [ "$tries" -gt 0 ]; do
-        for p in $1; do kill -0 "$p" 2>/dev/null && break; p=""; done
+        for p in $1; do alive "$p" && break; p=""; done
         [ -z "$p" ] && return 0
         sleep 0.02
         tries=$((tries - 1))
@@ -84,4 +88,42 @@ tree=$(process_tree "$(reader_pid)")
 tmux -S "$E2E_SOCK" kill-server
 wait_gone "$tree" || e2e_fail "closed terminal: the reader or the viewer still runs"
 expect_named_back "closed terminal"
+
+# 4. The viewer alone, named in another case: the caption follows a resize,
+#    and the terminal comes back as it was (the shell waits for a line, so
+#    that the pane is still alive to be looked at).
+e2e_start 80 25 sh -c 'echo before the picture; stty -g >before
+    ./marvolin.vwr MARVOLIN.EMB; echo $? >viewer.status; stty -g >after; read line'
+e2e_wait_for "$CAPTION" || e2e_fail "the viewer alone showed nothing"
+e2e_screen | sed -n 25p | grep -qF "$CAPTION" || e2e_fail "the caption is not on the bottom line"
+e2e_resize 100 30
+tries=250
+until e2e_screen | sed -n 30p | grep -qF "$CAPTION"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "the picture was not drawn again at 100 x 30"
+    sleep 0.02
+done
+e2e_keys q
+tries=250
+until [ -s viewer.status ] && [ -s after ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "the viewer did not end after a key"
+    sleep 0.02
+done
+[ "$(cat viewer.status)" = 0 ] || e2e_fail "the viewer's status after a picture: $(cat viewer.status)"
+cmp -s before after || e2e_fail "the terminal's settings changed: $(cat before) -> $(cat after)"
+[ "$(e2e_format '#{alternate_on}#{cursor_flag}#{mouse_any_flag}#{mouse_standard_flag}#{mouse_sgr_flag}')" = 01000 ] ||
+    e2e_fail "the terminal's modes were not given back"
+e2e_screen | grep -qF "before the picture" || e2e_fail "the screen before the picture did not come back"
+e2e_screen | grep -qF "$CAPTION" && e2e_fail "the caption was left on the screen"
+e2e_keys Enter
+e2e_cleanup
+
+# 5. A damaged picture: one line of Russian, a key, status 1.
+head -c 300 marvolin.emb >broken.png
+e2e_start 80 25 sh -c './marvolin.vwr broken.png; echo $? >viewer.status'
+e2e_wait_for 'Картинка "broken.png" повреждена или не в формате PNG.' || e2e_fail "no message for a damaged picture"
+e2e_keys Enter
+e2e_wait_exit 5 >/dev/null || e2e_fail "the viewer did not end after the message"
+[ "$(cat viewer.status)" = 1 ] || e2e_fail "the status after a damaged picture: $(cat viewer.status)"
 echo "picture: all passed"

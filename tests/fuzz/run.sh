@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz and runs the reference-file
-# fuzzer for the given number of seconds (default 60), starting from a small
-# compiled reference.
+# Builds the fuzz targets with clang in build-fuzz and runs each for the
+# given number of seconds (default 60): the reference-file fuzzer from a
+# small compiled reference, the picture loader from the three pictures.
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,11 +12,17 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DMARVOLIN_FUZZ=ON -DMARVOLIN_TESTS=ON >/dev/null
-ninja -C "$build" -j4 hlpc help_file_fuzz
+ninja -C "$build" -j4 hlpc help_file_fuzz picture_fuzz
 
 corpus=$build/fuzz-corpus/help_file
 mkdir -p "$corpus"
 "$build/tools/hlpc/hlpc" -o "$corpus/golden.hlp" \
   "$root"/tests/unit/hlpc/fixtures/golden/*.txt >/dev/null
 "$build/tests/fuzz/help_file_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  -print_final_stats=1 "$corpus"
+
+corpus=$build/fuzz-corpus/picture
+mkdir -p "$corpus"
+cp "$root"/reference/pictures/marvolin.* "$corpus"/
+"$build/tests/fuzz/picture_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
   -print_final_stats=1 "$corpus"

@@ -9,6 +9,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,21 +103,30 @@ TEST_F(TemporaryRenameTest, TheNameComesBackWhenTheProgramIsEndedMeanwhile) {
     }
 }
 
-TEST_F(TemporaryRenameTest, ASignalWhileAChildRunsEndsTheChildFirst) {
+// Gone, or ended and not yet reaped by whoever adopted it.
+bool Ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    return !(stat >> pidField >> name >> state) || state == "Z";
+}
+
+TEST_F(TemporaryRenameTest, ASignalWhileAChildRunsEndsTheChildsWholeGroupFirst) {
     WriteFile("marvolin.vwr", "viewer");
-    // The child notes its number and sends this program SIGTERM, then waits
-    // far longer than the test; the signal must reach it too.
+    // The interpreter starts a program of its own, notes both numbers and
+    // sends this program SIGTERM; both would wait far longer than the test.
     const int status = InChild([] {
         unsetenv("COMSPEC");
         const TemporaryRename r("marvolin.vwr", "bitmap.exe");
-        RunCommandInterpreter(" /C echo $$ >child.pid; kill -TERM $PPID; exec sleep 60");
+        RunCommandInterpreter(" /C sleep 60 & echo $$ $! >children; kill -TERM $PPID; wait");
     });
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
     ExpectNamedBack();
-    const pid_t child = std::stoi(ReadFile("child.pid"));
-    EXPECT_EQ(kill(child, 0), -1) << "the child still runs";
-    EXPECT_EQ(errno, ESRCH);
+    std::istringstream children(ReadFile("children"));
+    pid_t interpreter = 0, program = 0;
+    ASSERT_TRUE(children >> interpreter >> program);
+    EXPECT_TRUE(Ended(interpreter));
+    EXPECT_TRUE(Ended(program));
 }
 
 }  // namespace
