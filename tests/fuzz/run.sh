@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz and runs each for the
 # given number of seconds (default 60): the reference-file fuzzer from a
-# small compiled reference, the picture loader from the three pictures.
+# small compiled reference, the picture loader from the three pictures and
+# the inputs it once failed on (tests/fuzz/regressions/).
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,6 +24,6 @@ mkdir -p "$corpus"
 
 corpus=$build/fuzz-corpus/picture
 mkdir -p "$corpus"
-cp "$root"/reference/pictures/marvolin.* "$corpus"/
+cp "$root"/reference/pictures/marvolin.* "$root"/tests/fuzz/regressions/picture-* "$corpus"/
 "$build/tests/fuzz/picture_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
   -print_final_stats=1 "$corpus"

@@ -92,32 +92,56 @@ bool TitleIn(std::string_view type, std::string_view data, std::string& title) {
     return true;
 }
 
+// Calls `each(type, data)` for every chunk up to IEND; false when a chunk's
+// declared length runs past the end of the bytes.
+template <typename Each>
+bool ForEachChunk(std::string_view bytes, Each each) {
+    std::size_t at = Signature.size();
+    while (bytes.size() - at >= 12) {
+        const uint32_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) return false;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (!each(type, bytes.substr(at + 8, length), bytes.substr(at, 12 + std::size_t(length)))) return true;
+        if (type == "IEND") return true;
+        at += 12 + std::size_t(length);
+    }
+    return true;
+}
+
+// The chunks that decoding needs and nothing else: libpng allocates a chunk's
+// declared length before reading it and inflates compressed text and
+// profiles, so a few hundred hostile bytes could ask for gigabytes.
+bool DecodingChunks(std::string_view bytes, std::string& out) {
+    constexpr std::string_view Needed[] = {"IHDR", "PLTE", "tRNS", "gAMA", "sRGB", "cHRM", "IDAT", "IEND"};
+    out.assign(Signature);
+    return ForEachChunk(bytes, [&](std::string_view type, std::string_view, std::string_view whole) {
+        for (std::string_view n : Needed)
+            if (type == n) out.append(whole);
+        return true;
+    });
+}
+
 }  // namespace
 
 std::string PrintableText(std::string_view utf8) { return PrintableUtf8(utf8); }
 
 std::string PictureTitle(std::string_view bytes) {
     if (bytes.substr(0, Signature.size()) != Signature) return {};
-    std::size_t at = Signature.size();
-    // Each chunk: length, type, data, CRC.
-    while (bytes.size() - at >= 12) {
-        const uint32_t length = BigEndian32(bytes, at);
-        if (length > bytes.size() - at - 12) break;
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (type == "IEND") break;
-        std::string title;
-        if ((type == "tEXt" || type == "iTXt") && TitleIn(type, bytes.substr(at + 8, length), title)) return title;
-        at += 12 + std::size_t(length);
-    }
-    return {};
+    std::string title;
+    ForEachChunk(bytes, [&](std::string_view type, std::string_view data, std::string_view) {
+        return !((type == "tEXt" || type == "iTXt") && TitleIn(type, data, title));
+    });
+    return title;
 }
 
 LoadError LoadPicture(std::string_view bytes, Picture& picture) {
     if (bytes.substr(0, Signature.size()) != Signature) return LoadError::NotPng;
+    std::string decodable;
+    if (!DecodingChunks(bytes, decodable)) return LoadError::Damaged;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return LoadError::Damaged;
+    if (!png_image_begin_read_from_memory(&image, decodable.data(), decodable.size())) return LoadError::Damaged;
     if (image.width == 0 || image.height == 0 || image.width > unsigned(MaxPictureSide) ||
         image.height > unsigned(MaxPictureSide) || long(image.width) * long(image.height) > MaxPicturePixels) {
         png_image_free(&image);

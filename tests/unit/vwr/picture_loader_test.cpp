@@ -36,6 +36,9 @@ TEST(PictureLoader, RefusesWhatIsNoWholePng) {
     const std::string hugeHeader = vwr_test::Chunk(
         "IHDR", vwr_test::BigEndian(100000) + vwr_test::BigEndian(100000) + std::string("\x08\x06\0\0\0", 5));
     const std::string huge = good.substr(0, 8) + hugeHeader + good.substr(33);
+    // A chunk that claims nearly 2 GB in a file of a few hundred bytes (the
+    // fuzzer found that libpng allocates the claimed length first).
+    const std::string claimsTooMuch = good.substr(0, 33) + vwr_test::BigEndian(0x74455874) + "tEXtTitle" + good.substr(33);
     struct Case {
         const char* what;
         std::string bytes;
@@ -51,6 +54,7 @@ TEST(PictureLoader, RefusesWhatIsNoWholePng) {
         {"a wrong CRC", badCrc, LoadError::Damaged},
         {"changed pixel data", badData, LoadError::Damaged},
         {"too large to allocate", huge, LoadError::TooLarge},
+        {"a chunk longer than the file", claimsTooMuch, LoadError::Damaged},
     };
     for (const Case& c : cases) {
         vwr::Picture p;
