@@ -3,8 +3,8 @@
 # real viewer in symbols, a key brings the desktop back with the viewer under
 # its own name. Then the program is ended while the picture shows, by SIGTERM
 # and by closing the terminal: the viewer ends too and gets its name back.
-# Last the viewer alone: a live resize, the terminal's settings as they were,
-# and a damaged picture.
+# Last the viewer alone: a live resize, the terminal's settings as they were
+# after a key and after SIGTERM, and a damaged picture.
 # Usage: picture.sh DIST   (the build's dist directory)
 set -u
 DIST=$1
@@ -119,7 +119,30 @@ e2e_screen | grep -qF "$CAPTION" && e2e_fail "the caption was left on the screen
 e2e_keys Enter
 e2e_cleanup
 
-# 5. A damaged picture: one line of Russian, a key, status 1.
+# 5. SIGTERM to the viewer alone: it gives the terminal back before it ends.
+e2e_start 80 25 sh -c 'stty -g >before; ./marvolin.vwr marvolin.emb; echo $? >viewer.status; stty -g >after; read line'
+e2e_wait_for "$CAPTION" || e2e_fail "the viewer alone showed nothing (SIGTERM)"
+viewer=""
+for p in $(process_tree "$(e2e_format '#{pane_pid}')"); do
+    [ "$(ps -o comm= -p "$p")" = marvolin.vwr ] && viewer=$p
+done
+[ -n "$viewer" ] || e2e_fail "the viewer's process was not found"
+kill -TERM "$viewer"
+tries=250
+until [ -s after ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "the viewer did not end on SIGTERM"
+    sleep 0.02
+done
+[ "$(cat viewer.status)" = 143 ] || e2e_fail "the viewer's status after SIGTERM: $(cat viewer.status)"
+cmp -s before after || e2e_fail "SIGTERM: the terminal's settings changed"
+[ "$(e2e_format '#{alternate_on}#{cursor_flag}#{mouse_any_flag}#{mouse_standard_flag}#{mouse_sgr_flag}')" = 01000 ] ||
+    e2e_fail "SIGTERM: the terminal's modes were not given back"
+e2e_keys Enter
+e2e_cleanup
+rm -f before after viewer.status
+
+# 6. A damaged picture: one line of Russian, a key, status 1.
 head -c 300 marvolin.emb >broken.png
 e2e_start 80 25 sh -c './marvolin.vwr broken.png; echo $? >viewer.status'
 e2e_wait_for 'Картинка "broken.png" повреждена или не в формате PNG.' || e2e_fail "no message for a damaged picture"
