@@ -2,15 +2,19 @@
 
 #include "help/help_types.h"
 #include "help/help_viewer.h"
+#include "shell/about_box.h"
 #include "shell/ask_change_dir.h"
+#include "shell/colour_settings.h"
 #include "shell/commands.h"
 #include "shell/editor_request.h"
 #include "shell/editor_windows.h"
 #include "shell/files.h"
 #include "shell/help_request.h"
 #include "shell/messages.h"
+#include "shell/mouse_settings.h"
 #include "shell/palettes.h"
 #include "shell/pictures.h"
+#include "shell/tool_windows.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
@@ -69,7 +73,12 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
     tv::TApplication::HandleEvent(event);
     if (event.what != tv::evCommand) return;
     switch (event.message.command) {
+        case cmAbout: ShowAboutBox(); break;
         case cmEmblem: ShowPicture("marvolin.emb"); break;
+        case cmCalendar: OpenCalendar(); break;
+        case cmCalculator: OpenCalculator(); break;
+        case cmMouse: MouseSettings(); break;
+        case cmColors: ColourSettings(); break;
         case tv::cmNew: OpenEditorWindow({}, true); break;
         case tv::cmOpen: OpenChosenFile("*.*"); break;
         case tv::cmChangeDir: AskChangeDir(); break;

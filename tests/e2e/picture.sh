@@ -120,6 +120,7 @@ e2e_keys Enter
 e2e_cleanup
 
 # 5. SIGTERM to the viewer alone: it gives the terminal back before it ends.
+rm -f before after viewer.status
 e2e_start 80 25 sh -c 'stty -g >before; ./marvolin.vwr marvolin.emb; echo $? >viewer.status; stty -g >after; read line'
 e2e_wait_for "$CAPTION" || e2e_fail "the viewer alone showed nothing (SIGTERM)"
 viewer=""
@@ -140,7 +141,7 @@ cmp -s before after || e2e_fail "SIGTERM: the terminal's settings changed"
     e2e_fail "SIGTERM: the terminal's modes were not given back"
 e2e_keys Enter
 e2e_cleanup
-rm -f before after viewer.status
+rm -f viewer.status
 
 # 6. A damaged picture: one line of Russian, a key, status 1.
 head -c 300 marvolin.emb >broken.png

@@ -1,5 +1,7 @@
-// On low memory a new view is refused with the program's error message.
+// On low memory a new view is refused with the program's error message,
+// whichever command made it.
 #include "app_screen.h"
+#include "tv/desktop.h"
 #include "tv/program.h"
 #include "tv/system/types.h"
 #include "tv/window.h"
@@ -25,6 +27,38 @@ TEST_F(AppScreen, LowMemoryRefusesAViewWithTheErrorBox) {
     // The first letter is a Latin H, as the message has always been written.
     EXPECT_NE(shown.find("Hедостаточно памяти"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Дальше"), std::string::npos) << shown;
+}
+
+TEST_F(AppScreen, LowMemoryRefusesTheShellsWindowsAndDialogsAndChangesNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(HeadlessDriver&)> open;
+    };
+    const Case cases[] = {
+        {"About box", [](HeadlessDriver& d) { d.key(kbAltSpace).key(kbEnter); }},
+        {"calendar", [](HeadlessDriver& d) { d.key(kbAltSpace).type("л"); }},
+        {"calculator", [](HeadlessDriver& d) { d.key(kbAltSpace).type("к"); }},
+        {"mouse dialog", [](HeadlessDriver& d) { d.key(kbAltY).type("м"); }},
+        {"colour dialog", [](HeadlessDriver& d) { d.key(kbAltY).type("ц"); }},
+    };
+    for (const Case& c : cases) {
+        int views = 0;
+        Start().run([&] {
+            App().DeskTop->ForEach([&](TView*) { ++views; });
+            ForceLowMemory(true);
+        });
+        c.open(Driver());
+        Driver().run([&] {
+            EXPECT_NE(Driver().screenText().find("Hедостаточно памяти"), std::string::npos) << c.what;
+            ForceLowMemory(false);
+        });
+        Driver().key(kbEnter).run([&] {
+            int after = 0;
+            App().DeskTop->ForEach([&](TView*) { ++after; });
+            EXPECT_EQ(after, views) << c.what;
+        });
+        Run();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace hlpc {
 namespace {
 
+constexpr std::size_t LongestTopicsShown = 5;
 constexpr const char* Usage = "usage: hlpc [--require LIST] [--allow-incomplete] -o OUT.HLP SRC...\n";
 
 std::string BaseName(const std::string& path) {
@@ -92,12 +93,18 @@ int RunCompiler(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     std::vector<CompiledTopic> topics = CompileTopics(sources, {options->AllowIncomplete}, diag);
     CheckReference(topics, options->Required, options->AllowIncomplete, diag);
+    std::vector<TopicLength> longest = LongestTopics(topics, LongestTopicsShown, diag);
 
     ReferenceTotals totals = CountTotals(topics);
     out << "hlpc: " << totals.Topics << " topics, " << totals.CrossRefs << " cross-references, " << totals.Words
         << " words";
     if (diag.WarningCount() > 0) out << ", " << diag.WarningCount() << " warnings";
     out << '\n';
+    if (!longest.empty()) {
+        out << "hlpc: longest topics in lines of " << NormalWindowColumns << " columns:";
+        for (const TopicLength& t : longest) out << ' ' << t.Name << ' ' << t.Lines;
+        out << '\n';
+    }
     if (diag.ErrorCount() > 0) {
         err << "hlpc: " << diag.ErrorCount() << " errors; " << options->Output << " not written\n";
         return 1;

@@ -1,7 +1,10 @@
 #include "hlpc/reference_checks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+
+#include "hlpc/source_parser.h"
 
 namespace hlpc {
 namespace {
@@ -85,6 +88,25 @@ ReferenceTotals CountTotals(const std::vector<CompiledTopic>& topics) {
             totals.Words += CountWords(p->Text);
     }
     return totals;
+}
+
+std::vector<TopicLength> LongestTopics(const std::vector<CompiledTopic>& topics, std::size_t count,
+                                       Diagnostics& diag) {
+    std::vector<TopicLength> lengths;
+    for (const CompiledTopic& t : topics) {
+        if (!t.IndexLinks.empty()) continue;  // the alphabetical index is as long as there are topics
+        t.Topic->SetWrapWidth(NormalWindowColumns);
+        int lines = t.Topic->CountLines();
+        if (lines > MaxTopicLines)
+            diag.Warning(t.Place, "topic \"" + t.Name + "\" takes " + std::to_string(lines) +
+                                      " lines of the normal window; keep it within " +
+                                      std::to_string(MaxTopicLines));
+        lengths.push_back({t.Name, lines});
+    }
+    std::stable_sort(lengths.begin(), lengths.end(),
+                     [](const TopicLength& a, const TopicLength& b) { return a.Lines > b.Lines; });
+    if (lengths.size() > count) lengths.resize(count);
+    return lengths;
 }
 
 }  // namespace hlpc

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "hlpc/compiled_reference.h"
@@ -22,5 +23,20 @@ struct ReferenceTotals {
 };
 
 ReferenceTotals CountTotals(const std::vector<CompiledTopic>& topics);
+
+// A topic longer than this many lines of the normal window (eight screens of
+// it) is warned about.
+constexpr int MaxTopicLines = 128;
+
+struct TopicLength {
+    std::string Name;
+    int Lines = 0;
+};
+
+// The topics laid out in the normal window, longest first (the first count
+// of them), with a warning for each one over MaxTopicLines. A topic holding
+// the alphabetical index is left out: it takes a line per topic.
+std::vector<TopicLength> LongestTopics(const std::vector<CompiledTopic>& topics, std::size_t count,
+                                       Diagnostics& diag);
 
 }  // namespace hlpc

@@ -52,7 +52,9 @@ private:
     void Directive(int line, std::string_view word, std::string_view args);
     void StartTopic(int line, std::string_view args);
     void FlushParagraph();
+    void CheckBulletStart(const std::string& text, const SourcePlace& place);
     void FlushPre();
+    bool ProseBeforeMentions(std::string_view text) const;
 
     const std::string& file_;
     Diagnostics& diag_;
@@ -65,6 +67,7 @@ private:
     std::vector<PendingLine> paragraph_;
 
     bool inPre_ = false;
+    bool preWide_ = false;
     int preLine_ = 0;
     std::vector<PendingLine> pre_;
 };
@@ -134,15 +137,19 @@ void Parser::Directive(int line, std::string_view word, std::string_view args) {
         diag_.Error(At(line), "@title belongs on the line right after @topic");
     } else if (word == "@end") {
         diag_.Error(At(line), "@end without @pre");
-    } else if (word == "@pre" || word == "@index") {
-        if (!args.empty()) {
-            diag_.Error(At(line), std::string(word) + " takes nothing after it on its line");
-        } else if (word == "@pre") {
+    } else if (word == "@pre") {
+        if (args.empty() || args == "wide") {
             inPre_ = true;
+            preWide_ = !args.empty();
             preLine_ = line;
         } else {
-            topic_->Blocks.push_back({BlockKind::Index, {}, {}, At(line)});
+            diag_.Error(At(line), "@pre takes nothing or \"wide\" after it on its line");
         }
+    } else if (word == "@index") {
+        if (args.empty())
+            topic_->Blocks.push_back({BlockKind::Index, {}, {}, At(line)});
+        else
+            diag_.Error(At(line), "@index takes nothing after it on its line");
     } else {
         diag_.Error(At(line), "unknown directive " + std::string(word) +
                                   " (known: @topic, @title, @pre, @end, @index)");
@@ -187,6 +194,7 @@ void Parser::FlushParagraph() {
     InlineText converted;
     Block block{paragraphKind_, {}, {}, At(paragraph_.front().Line)};
     if (ConvertInline(joined, placeOf, diag_, converted)) {
+        if (paragraphKind_ == BlockKind::Bullet) CheckBulletStart(converted.Text, block.Place);
         block.Text = std::move(converted.Text);
         block.Refs = std::move(converted.Refs);
         topic_->Blocks.push_back(std::move(block));
@@ -194,8 +202,20 @@ void Parser::FlushParagraph() {
     paragraph_.clear();
 }
 
+// The bullet and its space take two columns; a first word that can't follow
+// them in the normal window (a cross-reference is one word) would leave the
+// bullet alone on its line.
+void Parser::CheckBulletStart(const std::string& text, const SourcePlace& place) {
+    std::size_t word = std::min(text.find(' '), text.size());
+    if (word > std::size_t(NormalWindowColumns - 2))
+        diag_.Error(place, "the bullet's first word (or cross-reference) of " + std::to_string(word) +
+                               " characters can't share its line in the normal window; at most " +
+                               std::to_string(NormalWindowColumns - 2));
+}
+
 void Parser::FlushPre() {
     Block block{BlockKind::Pre, {}, {}, At(preLine_)};
+    const int limit = preWide_ ? ZoomedWindowColumns : NormalWindowColumns;
     bool ok = true;
     for (const PendingLine& l : pre_) {
         std::string line = ExpandTabs(l.Text);
@@ -204,9 +224,11 @@ void Parser::FlushPre() {
             ok = false;
             continue;
         }
-        if (converted.Text.size() > std::size_t(MaxPreColumns))
-            diag_.Warning(At(l.Line), "line of " + std::to_string(converted.Text.size()) +
-                                          " columns in @pre; the reader shows 78");
+        if (converted.Text.size() > std::size_t(limit))
+            diag_.Error(At(l.Line), "line of " + std::to_string(converted.Text.size()) + " columns in " +
+                                        (preWide_ ? "\"@pre wide\"; the zoomed window shows 78"
+                                                  : "@pre; the normal window shows 46 (re-lay it, or mark "
+                                                    "the block \"@pre wide\" if it can't be)"));
         for (SourceRef& r : converted.Refs) {
             r.Offset += int(block.Text.size());
             block.Refs.push_back(std::move(r));
@@ -215,7 +237,16 @@ void Parser::FlushPre() {
         block.Text += '\r';
     }
     pre_.clear();
+    if (preWide_ && !ProseBeforeMentions("F5"))
+        diag_.Error(At(preLine_), "the text before a \"@pre wide\" block must say that F5 shows it whole");
     if (ok && !block.Text.empty()) topic_->Blocks.push_back(std::move(block));
+}
+
+// Whether the paragraph right before the current block holds the given text.
+bool Parser::ProseBeforeMentions(std::string_view text) const {
+    if (topic_->Blocks.empty()) return false;
+    const Block& last = topic_->Blocks.back();
+    return last.Kind != BlockKind::Pre && last.Text.find(text) != std::string::npos;
 }
 
 void Parser::End() {

@@ -10,8 +10,10 @@
 
 namespace hlpc {
 
-// Widest line of a non-wrapping block that the reader shows whole.
-constexpr int MaxPreColumns = 78;
+// The text columns of the normal help window and of the zoomed one (F5): a
+// non-wrapping block must fit the first, one marked "@pre wide" the second.
+constexpr int NormalWindowColumns = 46;
+constexpr int ZoomedWindowColumns = 78;
 
 // Parses one source file (UTF-8) and appends its topics. Errors and warnings
 // go to diag with the file's name and line.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "tv/system/os_time.h"
 #include "tv/system/types.h"
 
 namespace tv {
@@ -32,6 +33,8 @@ public:
     // Monotonic milliseconds; the headless driver's clock moves only when the
     // test moves it.
     virtual uint64_t nowMs() const = 0;
+    // The local date; the headless driver's is the one the test set.
+    virtual CalendarDate today() const = 0;
 
     // Give the terminal back (leave full-screen mode, mouse reporting off)
     // while a child program runs, and take it again afterwards; the caller

@@ -41,6 +41,7 @@ public:
     std::size_t actionsLeft() const { return script_.size(); }
 
     void setDisplayMode(DisplayMode mode) { mode_ = mode; }
+    void setToday(CalendarDate date) { today_ = date; }
 
     // ---- what is on the screen ----
     Cell cell(int x, int y) const;
@@ -67,6 +68,7 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override { return clock_; }
+    CalendarDate today() const override { return today_; }
     void suspend() override {
         ++suspends_;
         screenAtSuspend_ = screenText();
@@ -88,6 +90,7 @@ private:
     std::vector<Cell> screen_;
     std::deque<Action> script_;
     uint64_t clock_ = 0;
+    CalendarDate today_{2024, 5, 17};
     TPoint cursor_{};
     CursorShape cursorShape_ = CursorShape::Hidden;
     int presents_ = 0;

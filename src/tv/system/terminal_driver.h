@@ -29,6 +29,7 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override;
+    CalendarDate today() const override { return LocalDate(); }
     void suspend() override;
     void resume() override;
 

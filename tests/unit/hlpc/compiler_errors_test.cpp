@@ -32,7 +32,15 @@ const ErrorCase Errors[] = {
     {"ControlGlyphCharacter", Head + "нота ♪\n", 4, "character \"♪\" (U+266A) is not available in code page 866"},
     {"MalformedUtf8", Head + "bad \xFF byte\n", 4, "malformed UTF-8"},
     {"UnknownDirective", Head + "@include other.txt\n", 4, "unknown directive @include"},
-    {"PreWithArguments", Head + "@pre wide\n@end\n", 4, "@pre takes nothing after it on its line"},
+    {"PreWithUnknownMarker", Head + "@pre narrow\n@end\n", 4, "@pre takes nothing or \"wide\" after it on its line"},
+    {"IndexWithArguments", Head + "@index all\n", 4, "@index takes nothing after it on its line"},
+    {"WidePreOver78", Head + "F5 shows it whole.\n@pre wide\n" + std::string(78, '=') + "\n" + std::string(79, '=') +
+                          "\n@end\n", 7, "line of 79 columns in \"@pre wide\"; the zoomed window shows 78"},
+    {"WidePreWithoutF5Note", Head + "\nA hex dump:\n@pre wide\nx\n@end\n", 6,
+     "the text before a \"@pre wide\" block must say that F5 shows it whole"},
+    // 45 characters after "• " leave the bullet alone on a line of 46.
+    {"BulletAloneOnItsLine", Head + "\n- {Сорок пять знаков в тексте одной ссылки тут!!|top} и дальше\n", 5,
+     "the bullet's first word (or cross-reference) of 45 characters can't share its line"},
     {"EndWithoutPre", Head + "@end\n", 4, "@end without @pre"},
     {"PreWithoutEnd", Head + "text\n\n@pre\nkept\n", 6, "@pre without @end"},
     {"MissingTitle", "@topic top 0\nText {x|top}\n", 2, "@title expected on the line after @topic"},

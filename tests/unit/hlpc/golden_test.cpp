@@ -47,7 +47,9 @@ protected:
 TEST_F(HlpcGolden, WritesHeaderAndIndexTheReaderAccepts) {
     ASSERT_EQ(status, 0) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(out.str(), "hlpc: 6 topics, 12 cross-references, 50 words\n");
+    EXPECT_EQ(out.str(),
+              "hlpc: 6 topics, 12 cross-references, 50 words\n"
+              "hlpc: longest topics in lines of 46 columns: contents 11 first 3 eda 3 latin 3 yo-topic 3\n");
     std::string bytes = ScratchDir::Read(output);
     ASSERT_GT(bytes.size(), 12u);
     EXPECT_EQ(bytes.substr(0, 4), "FBHF");

@@ -1,5 +1,5 @@
 // The checks over the whole reference: reachability from topic 0, dead ends,
-// the program's help contexts, wide @pre lines, and the totals.
+// the program's help contexts, wide @pre lines, long topics and the totals.
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
@@ -60,22 +60,56 @@ TEST(HlpcReferenceChecks, MissingTopicZeroIsReported) {
     EXPECT_TRUE(Has(run.Err, "no topic with number 0"));
 }
 
-TEST(HlpcReferenceChecks, PreLinesWiderThan78ColumnsAreWarnings) {
+TEST(HlpcReferenceChecks, PreLinesAreMeasuredAsShownAgainstTheNormalWindow) {
     ScratchDir dir;
-    std::string wide = std::string(40, '-') + std::string(39, 'x');  // 79 columns
-    CompileResult run = CompileSource(dir, "@topic top 0\n@title T\n{t|top}\n@pre\n" + std::string(78, '=') + "\n" + wide +
-                               "\n\tтаб\n@end\n");
+    const std::string fits[] = {
+        std::string(46, '='),                                   // 5: exactly the window
+        std::string(45, '-') + "{x|a-very-long-topic-name-here}",  // 6: the shown text counts, not the markup
+        "\t\t\t\t\t123456",                                     // 7: tabs count as spaces up to column 8
+        "┌" + std::string(44, '-') + "┐",                       // 8: characters, not UTF-8 bytes
+    };
+    std::string source = "@topic top 0\n@title T\n{t|top}\n@pre\n";
+    for (const std::string& line : fits) source += line + "\n";
+    source += std::string(47, '=') + "\n@end\n";  // 9
+    source += "@topic a-very-long-topic-name-here\n@title A\n{t|top}\n";
+    CompileResult run = CompileSource(dir, source);
+    EXPECT_EQ(run.Status, 1);
+    const std::string f = dir.File("src.txt");
+    EXPECT_TRUE(Has(run.Err, f + ":9: line of 47 columns in @pre; the normal window shows 46")) << run.Err;
+    for (const char* line : {":5:", ":6:", ":7:", ":8:"}) EXPECT_FALSE(Has(run.Err, f + line)) << line;
+}
+
+TEST(HlpcReferenceChecks, WideBlocksMayUseTheZoomedWindow) {
+    ScratchDir dir;
+    CompileResult run = CompileSource(dir, "@topic top 0\n@title T\n{t|top}\n\nF5 shows it whole:\n@pre wide\n" +
+                                               std::string(78, '=') + "\n@end\n");
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_TRUE(Has(run.Err, dir.File("src.txt") + ":6: warning: line of 79 columns in @pre")) << run.Err;
-    EXPECT_FALSE(Has(run.Err, ":5:"));
-    EXPECT_FALSE(Has(run.Err, ":7:")) << "a tab counts as the spaces up to column 8";
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST(HlpcReferenceChecks, LongestTopicsAreCountedInLinesOfTheNormalWindow) {
+    ScratchDir dir;
+    // 20 words of 10 letters: 4 to a line of 46 columns, so 5 lines (3 at 78).
+    std::string prose;
+    for (int i = 0; i < 19; ++i) prose += "abcdefghij ";
+    std::string big;
+    for (int i = 0; i < 129; ++i) big += "x\n";
+    CompileResult run = CompileSource(dir, "@topic top 0\n@title T\n{big|big} {prose|prose}\n"
+                                           "@topic prose\n@title P\n" + prose + "{abcdefghij|top}\n"
+                                           "@topic big\n@title B\n@pre\n{x|top}\n" + big + "@end\n");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(Has(run.Out, "hlpc: longest topics in lines of 46 columns: big 132 prose 7 top 3\n")) << run.Out;
+    EXPECT_TRUE(Has(run.Err, dir.File("src.txt") + ":7: warning: topic \"big\" takes 132 lines of the normal "
+                                                 "window; keep it within 128"))
+        << run.Err;
+    EXPECT_FALSE(Has(run.Err, "\"prose\" takes"));
 }
 
 TEST(HlpcReferenceChecks, TotalsCountTopicsReferencesAndWords) {
     ScratchDir dir;
     CompileResult run = CompileSource(dir, "@topic top 0\n@title Два слова\nТри {слова тут|top} -- ещё.\n");
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "hlpc: 1 topics, 1 cross-references, 6 words\n");
+    EXPECT_TRUE(Has(run.Out, "hlpc: 1 topics, 1 cross-references, 6 words\n")) << run.Out;
 }
 
 }  // namespace
