@@ -2,7 +2,9 @@
 
 #include <chafa.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vwr {
 namespace {
@@ -42,7 +44,6 @@ ChafaCanvasMode CanvasModeFor(const RenderOptions& o) {
     switch (o.output) {
         case Output::Symbols256: return CHAFA_CANVAS_MODE_INDEXED_240;
         case Output::Symbols16: return o.consoleFont ? CHAFA_CANVAS_MODE_INDEXED_16_8 : CHAFA_CANVAS_MODE_INDEXED_16;
-        case Output::Ascii: return CHAFA_CANVAS_MODE_FGBG;
         default: return CHAFA_CANVAS_MODE_TRUECOLOR;
     }
 }
@@ -57,11 +58,43 @@ ChafaPixelMode PixelModeFor(Output o) {
 }
 
 ChafaSymbolTags SymbolsFor(const RenderOptions& o) {
-    if (o.output == Output::Ascii) return CHAFA_SYMBOL_TAG_ASCII;
     // The console's font has the half blocks and little else.
     if (o.consoleFont) return ChafaSymbolTags(CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID);
     return ChafaSymbolTags(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_SPACE |
                            CHAFA_SYMBOL_TAG_SOLID);
+}
+
+// Characters by how much of the cell they cover, darkest first: for a
+// terminal without colours (light text on dark, as most are).
+std::string AsciiDensity(const Picture& picture, const Placement& placement) {
+    constexpr std::string_view Ramp = " .:-=+*#%@";
+    std::vector<double> light(std::size_t(placement.columns) * std::size_t(placement.rows));
+    for (int cy = 0; cy < placement.rows; ++cy) {
+        const int y0 = cy * picture.height / placement.rows, y1 = std::max(y0 + 1, (cy + 1) * picture.height / placement.rows);
+        for (int cx = 0; cx < placement.columns; ++cx) {
+            const int x0 = cx * picture.width / placement.columns,
+                      x1 = std::max(x0 + 1, (cx + 1) * picture.width / placement.columns);
+            double sum = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const uint8_t* p = &picture.rgba[(std::size_t(y) * std::size_t(picture.width) + std::size_t(x)) * 4];
+                    sum += (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) * p[3] / 255.0;
+                }
+            light[std::size_t(cy) * std::size_t(placement.columns) + std::size_t(cx)] = sum / ((y1 - y0) * (x1 - x0));
+        }
+    }
+    // Stretched to the picture's own range, so that a dark picture still shows.
+    const auto [darkest, lightest] = std::minmax_element(light.begin(), light.end());
+    const double range = std::max(1.0, *lightest - *darkest);
+    std::string out;
+    for (int cy = 0; cy < placement.rows; ++cy) {
+        if (cy > 0) out += '\n';
+        for (int cx = 0; cx < placement.columns; ++cx) {
+            const double l = light[std::size_t(cy) * std::size_t(placement.columns) + std::size_t(cx)];
+            out += Ramp[std::min(Ramp.size() - 1, std::size_t((l - *darkest) / range * double(Ramp.size())))];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -77,6 +110,7 @@ std::string LeaveScreen(Output output) {
 std::string RenderPicture(const Picture& picture, const Placement& placement, CellPixels cell,
                           const RenderOptions& options) {
     if (placement.columns <= 0 || placement.rows <= 0 || picture.width <= 0) return {};
+    if (options.output == Output::Ascii) return AsciiDensity(picture, placement);
     ConfigPtr config(chafa_canvas_config_new());
     chafa_canvas_config_set_geometry(config.get(), placement.columns, placement.rows);
     chafa_canvas_config_set_cell_geometry(config.get(), cell.width, cell.height);
