@@ -57,4 +57,25 @@ std::optional<std::string> Utf8ToCp866(std::string_view utf8, std::size_t* badOf
     return out;
 }
 
+std::string Utf8ToCp866Lossy(std::string_view utf8, char replacement) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t cp = DecodeUtf8(utf8, i);
+        int c;
+        if (cp < 0x80) {
+            c = int(cp);
+        } else if (cp >= 0x410 && cp < 0x440) {  // А-п: the common case, without the search
+            c = int(cp - 0x410 + 0x80);
+        } else if (cp >= 0x440 && cp < 0x450) {  // р-я
+            c = int(cp - 0x440 + 0xE0);
+        } else {
+            c = UnicodeToCp866(cp);
+        }
+        out += c < 0 ? replacement : char(c);
+    }
+    return out;
+}
+
 }  // namespace text

@@ -92,6 +92,10 @@ std::string Cp866ToUtf8(std::string_view cp866);
 // character outside code page 866; *badOffset receives it when given.
 std::optional<std::string> Utf8ToCp866(std::string_view utf8, std::size_t* badOffset = nullptr);
 
+// UTF-8 from outside the program (pasted text) to CP866: a character that
+// code page 866 lacks, and a malformed byte, become `replacement`.
+std::string Utf8ToCp866Lossy(std::string_view utf8, char replacement = '?');
+
 // ---- compile-time literals -------------------------------------------------
 // "Ошибка"_cp is the CP866 form of a UTF-8 source literal, made at compile
 // time; a character outside CP866 does not compile.

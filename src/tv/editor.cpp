@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/editor_dialog.h"
 #include "tv/indicator.h"
@@ -20,7 +21,7 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrol
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {
     GrowMode = gfGrowHiX | gfGrowHiY;
     Options |= ofSelectable;
-    EventMask = evMouseDown | evKeyDown | evCommand | evBroadcast | evMouseWheel;
+    EventMask = evMouseDown | evKeyDown | evPaste | evCommand | evBroadcast | evMouseWheel;
     ShowCursor();
     Limit = {MinLineWidth, 1};
     UpdateScrollBars();
@@ -192,6 +193,23 @@ bool TEditor::Edit(const std::function<void()>& change) {
 bool TEditor::InsertText(std::string_view text, bool selectText) {
     if (text.empty() && !HasSelection()) return true;
     return Edit([&] { Buffer.InsertText(text, selectText); });
+}
+
+bool TEditor::InsertPaste(std::string_view utf8) {
+    std::string text = text::Utf8ToCp866Lossy(utf8);
+    const std::string_view lineBreak = Buffer.LineBreak();
+    if (lineBreak != "\n") {
+        std::string withBreaks;
+        withBreaks.reserve(text.size() + text.size() / 16);
+        for (char c : text) {
+            if (c == '\n')
+                withBreaks += lineBreak;
+            else
+                withBreaks += c;
+        }
+        text = std::move(withBreaks);
+    }
+    return InsertText(text, false);
 }
 
 bool TEditor::InsertFrom(TEditor* editor) {

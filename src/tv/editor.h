@@ -38,6 +38,8 @@ public:
     bool InsertFrom(TEditor* editor);  // editor's selection at the cursor
     // The text replaces the selection; false when memory ran out (reported).
     bool InsertText(std::string_view text, bool selectText);
+    // A paste from the terminal (UTF-8, "\n" line ends), inserted as one block.
+    bool InsertPaste(std::string_view utf8);
     void DeleteSelect();
     void Undo();
 

@@ -142,6 +142,9 @@ void TEditor::HandleEvent(TEvent& event) {
         case evKeyDown:
             if (!HandleKey(event.keyDown)) return;
             break;
+        case evPaste:
+            InsertPaste(event.paste.view());
+            break;
         case evCommand:
             if (!HandleCommand(event.message.command)) return;
             break;

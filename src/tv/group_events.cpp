@@ -6,7 +6,7 @@ namespace tv {
 
 namespace {
 
-constexpr uint16_t FocusedEvents = evKeyboard | evCommand;
+constexpr uint16_t FocusedEvents = evKeyboard | evPaste | evCommand;
 constexpr uint16_t PositionalEvents = evMouse;
 
 }  // namespace

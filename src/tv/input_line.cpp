@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/cp866.h"
+
 namespace tv {
 
 std::string TInputLine::Clipboard;
@@ -35,6 +37,7 @@ bool IsMove(uint16_t keyCode) {
 TInputLine::TInputLine(const TRect& bounds, int maxLen) : TView(bounds), MaxLen(std::max(maxLen, 0)) {
     State |= sfCursorVis;
     Options |= ofSelectable | ofFirstClick;
+    EventMask |= evPaste;
 }
 
 const TPalette* TInputLine::GetPalette() const {
@@ -167,6 +170,16 @@ void TInputLine::InsertText(std::string_view text) {
     }
 }
 
+// A line holds one line of text: a paste gives its first line, Tabs as blanks.
+void TInputLine::InsertPaste(std::string_view utf8) {
+    std::string line = text::Utf8ToCp866Lossy(utf8.substr(0, utf8.find('\n')));
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    InsertText(line);
+    SelStart = SelEnd = CurPos;
+    ScrollToCursor();
+    DrawView();
+}
+
 // True when the key was one of the line's.
 bool TInputLine::HandleKey(const KeyDownEvent& key) {
     const uint16_t code = CtrlToArrow(key.keyCode);
@@ -239,6 +252,9 @@ void TInputLine::HandleEvent(TEvent& event) {
     if (event.what == evMouseDown) {
         HandleMouse(event);
     } else if (event.what == evKeyDown && HandleKey(event.keyDown)) {
+        ClearEvent(event);
+    } else if (event.what == evPaste) {
+        InsertPaste(event.paste.view());
         ClearEvent(event);
     }
 }

@@ -47,6 +47,7 @@ private:
     bool HandleKey(const KeyDownEvent& key);
     void DeleteSelection();
     void InsertText(std::string_view text);
+    void InsertPaste(std::string_view utf8);
     void AdjustSelection(int anchor);
     void ScrollToCursor();
 };

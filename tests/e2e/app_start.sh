@@ -8,6 +8,17 @@ PROGRAM=$1
 . "$(dirname "$0")/lib.sh"
 e2e_require_tmux
 
+# A terminal that cannot show a screen: one line, status 1, nothing drawn.
+for term in dumb nonexistent-term; do
+    out=$(mktemp) err=$(mktemp)
+    script -qec "env TERM=$term $(printf %q "$PROGRAM") 2>$err" /dev/null >"$out"
+    status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$err")" -eq 1 ] && grep -q "^marvolin: .*\"$term\"" "$err" &&
+        [ ! -s "$out" ] || e2e_fail "TERM=$term: status $status, said: $(cat "$err"), drew: $(cat -v "$out")"
+    echo "ok: TERM=$term -> $(cat "$err")"
+    rm -f "$out" "$err"
+done
+
 # Line n (1-based) of the screen.
 line() { e2e_screen | sed -n "${1}p"; }
 

@@ -3,6 +3,7 @@
 // mouse event written on screen as hex. Alt-R hands the terminal to the
 // command interpreter (" /C bitmap.exe marvolin.emb") and takes it back.
 // Alt-X quits.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -97,6 +98,10 @@ int main() {
             last = "key " + Hex4(ev.keyDown.keyCode) + " state " + Hex4(ev.keyDown.controlKeyState);
             history += " " + Hex4(ev.keyDown.keyCode);
             if (history.size() > 60) history.erase(0, history.size() - 60);
+        } else if (r == tv::PollResult::Event && ev.what == tv::evPaste) {
+            const std::string_view text = ev.paste.view();
+            last = "paste " + std::to_string(text.size()) + " bytes: " +
+                   text::Utf8ToCp866Lossy(text.substr(0, std::min<std::size_t>(text.size(), 40)));
         } else if (r == tv::PollResult::Event) {
             last = "mouse " + Hex4(ev.what) + " at " + std::to_string(ev.mouse.where.X) + "," +
                    std::to_string(ev.mouse.where.Y) + " buttons " + Hex4(ev.mouse.buttons) + " wheel " +

@@ -23,6 +23,10 @@ check_refusal "stdin not a terminal" $? "$scratch/err"
 script -qec "env TERM=nonexistent-term $(printf %q "$PROBE") 2>$scratch/err2" /dev/null >"$scratch/tty"
 check_refusal "unknown TERM" $? "$scratch/err2"
 [ ! -s "$scratch/tty" ] || { echo "FAIL: unknown TERM: wrote to the terminal:"; cat -v "$scratch/tty"; exit 1; }
+# A terminal that terminfo knows but that cannot move its cursor.
+script -qec "env TERM=dumb $(printf %q "$PROBE") 2>$scratch/err3" /dev/null >"$scratch/tty"
+check_refusal "TERM=dumb" $? "$scratch/err3"
+[ ! -s "$scratch/tty" ] || { echo "FAIL: TERM=dumb: wrote to the terminal:"; cat -v "$scratch/tty"; exit 1; }
 rm -rf "$scratch"
 
 e2e_start 80 25 "$PROBE"
@@ -66,7 +70,17 @@ e2e_wait_for "last: key 00A6 state 0000" || e2e_fail "typed ж"
 e2e_hex 1b 5b 3c 30 3b 31 30 3b 35 4d
 e2e_wait_for "last: mouse 0001 at 9,4 buttons 0001" || e2e_fail "SGR mouse press"
 e2e_paste "q"
-e2e_wait_for "last: key 1071 state 0000" || e2e_fail "pasted q"
+e2e_wait_for "last: paste 1 bytes: q" || e2e_fail "pasted q"
+# 48 KB of Cyrillic lines: many reads, letters cut between them, one event
+# with every byte (tmux sends each line end as CR, which becomes "\n").
+big=$E2E_DIR/paste.txt
+for i in $(seq 1 1000); do printf 'Строка номер %04d: съешь ещё\n' "$i"; done >"$big"
+tmux -S "$E2E_SOCK" load-buffer "$big"
+tmux -S "$E2E_SOCK" paste-buffer -p -t "$E2E_TARGET"
+e2e_wait_for "last: paste $(wc -c <"$big") bytes: Строка номер 0001" ||
+    e2e_fail "a 48 KB paste: $(e2e_screen | grep last:)"
+e2e_keys F1
+e2e_wait_for "last: key 3B00" || e2e_fail "a key after the paste"
 # A lone Esc is decided by the driver's own short timeout.
 e2e_hex 1b
 e2e_wait_for "last: key 011B" 1 || e2e_fail "lone Esc"
@@ -108,6 +122,24 @@ end_probe_and_check() {
     echo "ok: terminal restored after $what"
     e2e_cleanup
 }
+# Inside GNU screen a lone Esc answers at once: the mouse stays off there,
+# since screen holds Esc while mouse reporting is on.
+if command -v screen >/dev/null; then
+    e2e_start 80 25 screen -c /dev/null -q "$PROBE"
+    e2e_wait_for "size 80x25" || e2e_fail "screen: probe did not start"
+    [ "$(e2e_format '#{mouse_any_flag}')" = 0 ] || e2e_fail "screen: mouse reporting is on"
+    e2e_hex 1b
+    e2e_wait_for "last: key 011B" 1 || e2e_fail "screen: lone Esc held"
+    e2e_keys F1
+    e2e_wait_for "last: key 3B00" || e2e_fail "screen: F1"
+    e2e_keys M-x
+    [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "screen: exit"
+    echo "ok: a lone Esc inside GNU screen"
+    e2e_cleanup
+else
+    echo "skipped: GNU screen is not installed"
+fi
+
 # Display modes and colour depths.
 check_mode() {
     local what=$1 expected=$2

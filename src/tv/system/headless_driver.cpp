@@ -23,8 +23,21 @@ HeadlessDriver& HeadlessDriver::type(std::string_view utf8) {
     std::vector<TEvent> events;
     decoder.feed(utf8, events);
     decoder.timeoutElapsed(events);
-    for (const TEvent& ev : events) script_.push_back({Action::Event, ev});
+    for (const TEvent& ev : events) {
+        if (ev.what == evPaste) {
+            // Its text lives in the decoder: the script keeps a copy.
+            Action a{Action::Paste};
+            a.text = std::string(ev.paste.view());
+            script_.push_back(std::move(a));
+        } else {
+            script_.push_back({Action::Event, ev});
+        }
+    }
     return *this;
+}
+
+HeadlessDriver& HeadlessDriver::paste(std::string_view utf8) {
+    return type("\x1b[200~" + std::string(utf8) + "\x1b[201~");
 }
 
 HeadlessDriver& HeadlessDriver::mouse(uint16_t what, TPoint where, uint8_t buttons, uint8_t wheel,
@@ -128,6 +141,13 @@ PollResult HeadlessDriver::poll(TEvent& event, int timeoutMs) {
             case Action::Event:
                 event = a.event;
                 script_.pop_front();
+                return PollResult::Event;
+            case Action::Paste:
+                pasted_ = std::move(a.text);
+                script_.pop_front();
+                event = TEvent{};
+                event.what = evPaste;
+                event.paste = {pasted_.data(), pasted_.size()};
                 return PollResult::Event;
             case Action::Run: {
                 std::function<void()> callback = std::move(a.callback);

@@ -27,8 +27,12 @@ public:
     // ---- the script, consumed by poll() in order ----
     HeadlessDriver& key(uint16_t keyCode, uint16_t controlKeyState = 0);
     // Text as a terminal would send it: every character becomes the key event
-    // the terminal driver would make of it (Cyrillic -> CP866, "\r" -> Enter).
+    // the terminal driver would make of it (Cyrillic -> CP866, "\r" -> Enter),
+    // a bracketed paste in it one paste event.
     HeadlessDriver& type(std::string_view utf8);
+    // A bracketed paste of the text, delivered as the terminal driver delivers
+    // one: a single evPaste event with the text made what a paste carries.
+    HeadlessDriver& paste(std::string_view utf8);
     HeadlessDriver& mouseDown(TPoint where, uint8_t buttons = mbLeftButton, uint16_t controlKeyState = 0);
     HeadlessDriver& mouseUp(TPoint where, uint8_t buttonsStillHeld = 0);
     HeadlessDriver& mouseMove(TPoint where, uint8_t buttons = 0);
@@ -77,8 +81,9 @@ public:
 
 private:
     struct Action {
-        enum Kind { Event, Run, Advance, Resize } kind;
+        enum Kind { Event, Paste, Run, Advance, Resize } kind;
         TEvent event{};
+        std::string text{};  // of a paste
         std::function<void()> callback{};
         uint64_t ms = 0;
         TPoint size{};
@@ -89,6 +94,7 @@ private:
     DisplayMode mode_;
     std::vector<Cell> screen_;
     std::deque<Action> script_;
+    std::string pasted_;  // the text of the last paste delivered
     uint64_t clock_ = 0;
     CalendarDate today_{2024, 5, 17};
     TPoint cursor_{};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "text/cp866.h"
 #include "text/hotkey.h"
 
 namespace tv {
@@ -127,6 +128,34 @@ KeyDownEvent AltKeyEvent(const KeyDownEvent& plain) {
         if (latin >= 'A' && latin <= 'Z') return {AltCodeOf(latin), state};
     }
     return {plain.keyCode, state};
+}
+
+KeyDownEvent CodePointKeyEvent(char32_t cp, int modifiers) {
+    const bool shift = modifiers & ModShift, ctrl = modifiers & ModCtrl, alt = modifiers & ModAlt;
+    KeyDownEvent key;
+    switch (cp) {
+        case 0x1B: return {kbEsc, ShiftStateFor(modifiers)};
+        case 0x0D: return NamedKeyEvent(TermKey::KeypadEnter, modifiers);  // Enter and Ctrl-Enter
+        case 0x09: return shift ? KeyDownEvent{kbShiftTab, kbShift} : KeyDownEvent{kbTab, ShiftStateFor(modifiers)};
+        case 0x08:
+        case 0x7F:
+            key = ctrl ? AsciiKeyEvent(0x08) : AsciiKeyEvent(0x7F);
+            return alt ? AltKeyEvent(key) : key;
+        default: break;
+    }
+    int ch = cp < 0x80 ? int(cp) : text::UnicodeToCp866(cp);
+    if (ch < 0x20 || (cp >= 0x80 && ch < 0x80)) return {};
+    if (shift) ch = text::UpCase866(uint8_t(ch));
+    if (ctrl) {
+        // Ctrl with a letter of either layout is that Latin letter's control character.
+        const uint8_t latin = text::HotkeyLetter(uint8_t(ch));
+        if (latin < 'A' || latin > 'Z') return {};
+        key = AsciiKeyEvent(uint8_t(latin - 'A' + 1));
+    } else {
+        key = AsciiKeyEvent(uint8_t(ch));
+    }
+    key.controlKeyState = uint16_t(key.controlKeyState | ShiftStateFor(modifiers & (ModShift | ModCtrl)));
+    return alt ? AltKeyEvent(key) : key;
 }
 
 }  // namespace tv

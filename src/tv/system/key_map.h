@@ -36,6 +36,12 @@ KeyDownEvent Cp866KeyEvent(uint8_t ch);
 // character.
 uint16_t AltCodeOf(uint8_t c);
 
+// A key the terminal reported by its Unicode code point with modifiers
+// (kitty's CSI u, xterm's modifyOtherKeys): what the same key gives when it
+// arrives as a character, with Shift, Ctrl or Alt applied. kbNoKey for code
+// points that are no key of the PC keyboard.
+KeyDownEvent CodePointKeyEvent(char32_t cp, int modifiers);
+
 // Alt held with a key that arrived as one character (ESC prefix). Latin
 // letters, digits, '-', '=', Space and Backspace have Alt codes; a Cyrillic
 // letter takes the code of the Latin letter on its key; anything else is the

@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,12 +26,24 @@ namespace tv {
 
 namespace {
 
-// Mouse: clicks, drags and all motion, as SGR reports. Paste in brackets.
-// xterm: Alt sends ESC (saved first, restored on the way out).
-constexpr std::string_view EnterModes =
-    "\x1b[?1036s\x1b[?1036h\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h\x1b[?2004h";
-constexpr std::string_view LeaveModes =
-    "\x1b[?2004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
+// Paste in brackets. xterm: Alt sends ESC (saved first, restored on the way out).
+constexpr std::string_view EnterModes = "\x1b[?1036s\x1b[?1036h\x1b[?2004h";
+constexpr std::string_view LeaveModes = "\x1b[?2004l\x1b[?1036r";
+// Mouse: clicks, drags and all motion, as SGR reports.
+constexpr std::string_view EnterMouse = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view LeaveMouse = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+
+// GNU screen, while mouse reporting is on, holds a lone Esc until the next
+// key comes (it waits to see whether a mouse report begins) and has no
+// timeout for it; Esc then seems dead, and Esc followed by a letter arrives
+// as Alt with that letter. The keyboard matters more: inside screen the
+// mouse stays off. tmux does not hold Esc; the variables of both are passed
+// down to what runs inside, so with both set the terminal type tells: screen
+// names it "screen" or "screen.<outer terminal>".
+bool InsideGnuScreen(std::string_view term) {
+    const char* sty = std::getenv("STY");
+    return sty && *sty && (!std::getenv("TMUX") || term.starts_with("screen"));
+}
 
 int winchPipeWrite = -1;
 
@@ -77,6 +88,7 @@ struct TerminalDriver::Curses {
     int wake[2] = {-1, -1};
     struct sigaction oldWinch {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
+    std::string enterModes, leaveModes;
     std::string emergencyLeave;
 
     ~Curses() {
@@ -108,7 +120,14 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         error = std::string("unknown terminal type \"") + term + "\"";
         return nullptr;
     }
+    // A terminal that cannot move its cursor (dumb, a printing terminal)
+    // cannot show a screen.
+    const bool addressable = !Capability("cup").empty() && tigetflag(const_cast<char*>("hc")) <= 0;
     del_curterm(cur_term);
+    if (!addressable) {
+        error = std::string("terminal type \"") + term + "\" cannot show a full screen";
+        return nullptr;
+    }
 
     auto c = std::make_unique<TerminalDriver::Curses>();
     if (tcgetattr(c->inFd, &c->original) != 0 || pipe2(c->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -150,12 +169,20 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
         if (c->colours == 16) use_default_colors();
     }
     const DisplayMode mode = DisplayModeFor(noColor, c->colours);
-    c->emergencyLeave = std::string(LeaveModes) + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
+    const bool mouse = !InsideGnuScreen(term);
+    // The keypad transmit mode, as every curses program sets it: st, for one,
+    // sends its editing keys as terminfo names them only then.
+    c->enterModes = std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") + Capability("smkx");
+    c->leaveModes = Capability("rmkx") + (mouse ? std::string(LeaveMouse) : "") + std::string(LeaveModes);
+    c->emergencyLeave = c->leaveModes + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
     return std::unique_ptr<ScreenDriver>(new TerminalDriver(std::move(c), mode));
 }
 
 TerminalDriver::TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode)
-    : curses_(std::move(curses)), mode_(mode), pairReady_(257, false) {
+    : curses_(std::move(curses)),
+      mode_(mode),
+      input_(curses_->inFd, curses_->wake[0], MonotonicMs),
+      pairReady_(257, false) {
     updateSize();
     wrefresh(stdscr);  // enters the alternate screen
     enterModes();
@@ -169,13 +196,13 @@ TerminalDriver::~TerminalDriver() {
 }
 
 void TerminalDriver::enterModes() {
-    WriteAll(curses_->outFd, EnterModes);
+    WriteAll(curses_->outFd, curses_->enterModes);
     terminal_guard::Arm(curses_->outFd, curses_->original, curses_->emergencyLeave);
 }
 
 void TerminalDriver::leaveModes() {
     terminal_guard::Disarm();
-    WriteAll(curses_->outFd, LeaveModes);
+    WriteAll(curses_->outFd, curses_->leaveModes);
 }
 
 bool TerminalDriver::updateSize() {
@@ -277,57 +304,22 @@ uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();
-    bool firstLook = true;
     for (;;) {
         if (resizedWhileAway_) {
             resizedWhileAway_ = false;
             return PollResult::Resized;
         }
-        if (pendingNext_ < pending_.size()) {
-            event = pending_[pendingNext_++];
-            if (pendingNext_ == pending_.size()) {
-                pending_.clear();
-                pendingNext_ = 0;
-            }
-            return PollResult::Event;
+        int left = -1;
+        if (timeoutMs >= 0) left = int(std::max<int64_t>(0, int64_t(timeoutMs) - int64_t(MonotonicMs() - start)));
+        switch (input_.poll(event, left)) {
+            case TerminalInput::Status::Event: return PollResult::Event;
+            case TerminalInput::Status::Timeout: return PollResult::Timeout;
+            case TerminalInput::Status::Wake: break;
         }
-        const uint64_t now = MonotonicMs();
-        if (decoder_.holding() && now >= lastByteMs_ + InputDecoder::EscapeTimeoutMs) {
-            decoder_.timeoutElapsed(pending_);
-            continue;
+        char drain[64];
+        while (read(curses_->wake[0], drain, sizeof drain) > 0) {
         }
-        // Input that is already there is read even when the time is up.
-        const bool lastLook = timeoutMs >= 0 && now - start >= uint64_t(timeoutMs);
-        if (lastLook && !firstLook) return PollResult::Timeout;
-        firstLook = false;
-        int wait = -1;
-        if (timeoutMs >= 0) wait = lastLook ? 0 : int(uint64_t(timeoutMs) - (now - start));
-        if (decoder_.holding()) {
-            const int escapeLeft = int(lastByteMs_ + InputDecoder::EscapeTimeoutMs - now);
-            wait = wait < 0 ? escapeLeft : std::min(wait, escapeLeft);
-        }
-        pollfd fds[2] = {{curses_->wake[0], POLLIN, 0}, {curses_->inFd, POLLIN, 0}};
-        const int ready = ::poll(fds, inputClosed_ ? 1 : 2, wait);
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            return PollResult::Timeout;
-        }
-        if (fds[0].revents & POLLIN) {
-            char drain[64];
-            while (read(curses_->wake[0], drain, sizeof drain) > 0) {
-            }
-            if (!suspended_ && updateSize()) return PollResult::Resized;
-        }
-        if (!inputClosed_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            char buf[4096];
-            const ssize_t n = read(curses_->inFd, buf, sizeof buf);
-            if (n > 0) {
-                lastByteMs_ = MonotonicMs();
-                decoder_.feed(std::string_view(buf, std::size_t(n)), pending_);
-            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                inputClosed_ = true;  // the terminal is gone; a hang-up signal follows
-            }
-        }
+        if (!suspended_ && updateSize()) return PollResult::Resized;
     }
 }
 

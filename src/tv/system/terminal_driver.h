@@ -1,5 +1,5 @@
 // The real screen: a terminal through ncursesw. Input is read as raw bytes
-// and decoded by InputDecoder; output is cells turned into UTF-8 glyphs.
+// and decoded by TerminalInput; output is cells turned into UTF-8 glyphs.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,7 @@
 
 #include "tv/system/attribute_style.h"
 #include "tv/system/driver.h"
-#include "tv/system/input_decoder.h"
+#include "tv/system/terminal_input.h"
 
 namespace tv {
 
@@ -56,11 +56,7 @@ private:
     std::vector<ChangedCell> changed_;  // kept between frames for its storage
     TPoint cursor_;
     CursorShape cursorShape_ = CursorShape::Hidden;
-    InputDecoder decoder_;
-    std::vector<TEvent> pending_;
-    std::size_t pendingNext_ = 0;
-    uint64_t lastByteMs_ = 0;
-    bool inputClosed_ = false;
+    TerminalInput input_;
     bool suspended_ = false;
     bool resizedWhileAway_ = false;
     std::vector<bool> pairReady_;

@@ -2,7 +2,9 @@
 // screen cells, key codes, events. Plain data, no behaviour.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace tv {
 
@@ -36,6 +38,7 @@ constexpr uint16_t evMouseWheel = 0x0020;
 constexpr uint16_t evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel;
 constexpr uint16_t evKeyDown = 0x0010;
 constexpr uint16_t evKeyboard = evKeyDown;
+constexpr uint16_t evPaste = 0x0040;  // text pasted into the terminal, whole: TEvent::paste
 constexpr uint16_t evCommand = 0x0100;
 constexpr uint16_t evBroadcast = 0x0200;
 constexpr uint16_t evMessage = 0xFF00;
@@ -111,6 +114,18 @@ struct KeyDownEvent {
     constexpr uint8_t scanCode() const { return uint8_t(keyCode >> 8); }
 };
 
+// A paste arrives as one event, however long: UTF-8, every line end as "\n",
+// no control characters but Tab and "\n", possibly characters that code page
+// 866 lacks. The bytes belong to the driver that delivered the event and stay
+// valid until that driver's next poll(); a view keeps a copy if it needs one.
+// The focused view takes it (an input line its first line, an editor all of
+// it); every other view ignores it.
+struct PasteEvent {
+    const char* text = nullptr;
+    std::size_t length = 0;
+    constexpr std::string_view view() const { return {text, length}; }
+};
+
 struct MessageEvent {
     uint16_t command = 0;
     void* infoPtr = nullptr;
@@ -121,6 +136,7 @@ struct TEvent {
     MouseEventType mouse{};
     KeyDownEvent keyDown{};
     MessageEvent message{};
+    PasteEvent paste{};
 };
 
 }  // namespace tv

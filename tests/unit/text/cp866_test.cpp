@@ -47,6 +47,14 @@ TEST(Cp866Text, Utf8ToCp866ReportsTheFirstBadOffset) {
     EXPECT_EQ(bad, 2u);
 }
 
+TEST(Cp866Text, LossyConversionAgreesWithTheExactOneAndMarksTheRest) {
+    // Every byte's glyph, through the shortcut for the Cyrillic letters too.
+    std::string all;
+    for (int c = 0x80; c < 256; ++c) all += char(c);
+    EXPECT_EQ(Utf8ToCp866Lossy(Cp866ToUtf8(all)), all);
+    EXPECT_EQ(Utf8ToCp866Lossy("Яп€р\xd0я\xff!"), std::string("\x9F\xAF?\xE0?\xEF?!"));
+}
+
 TEST(Cp866Literal, ConvertsAtCompileTime) {
     constexpr std::string_view s = "Ошибка ║"_cp;
     static_assert(s.size() == 8);

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "event_text.h"
 #include "text/cp866.h"
 
 namespace tv {
 namespace {
 
 using namespace text::literals;
+using testing::Hex;
 
 std::vector<TEvent> Decode(std::string_view bytes, bool thenTimeout = false) {
     InputDecoder d;
@@ -18,16 +20,6 @@ std::vector<TEvent> Decode(std::string_view bytes, bool thenTimeout = false) {
     d.feed(bytes, out);
     if (thenTimeout) d.timeoutElapsed(out);
     return out;
-}
-
-std::string Hex(std::string_view bytes) {
-    std::string s;
-    char buf[4];
-    for (unsigned char c : bytes) {
-        snprintf(buf, sizeof buf, "%02X ", c);
-        s += buf;
-    }
-    return s;
 }
 
 struct KeyCase {
@@ -179,7 +171,7 @@ TEST(InputDecoderText, SplitAcrossReadsAndMalformedBytes) {
     const std::string ya = "я";
     d.feed(ya.substr(0, 1), out);
     EXPECT_TRUE(out.empty());
-    EXPECT_TRUE(d.holding());
+    EXPECT_EQ(d.timeoutMs(), InputDecoder::EscapeTimeoutMs);
     d.feed(ya.substr(1), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].keyDown.keyCode, 0xEF);
@@ -195,13 +187,14 @@ TEST(InputDecoderText, SplitAcrossReadsAndMalformedBytes) {
 TEST(InputDecoderEscape, LoneEscWaitsForTheTimeout) {
     InputDecoder d;
     std::vector<TEvent> out;
+    EXPECT_EQ(d.timeoutMs(), -1);
     d.feed("\x1b", out);
     EXPECT_TRUE(out.empty());
-    EXPECT_TRUE(d.holding());
+    EXPECT_EQ(d.timeoutMs(), InputDecoder::EscapeTimeoutMs);
     d.timeoutElapsed(out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].keyDown.keyCode, kbEsc);
-    EXPECT_FALSE(d.holding());
+    EXPECT_EQ(d.timeoutMs(), -1);
 }
 
 TEST(InputDecoderEscape, WhatATimeoutMakesOfHeldBytes) {
@@ -213,6 +206,9 @@ TEST(InputDecoderEscape, WhatATimeoutMakesOfHeldBytes) {
         {"\x1b\x1b", {kbEsc, kbEsc}},
         {"\x1b[", {0x1A5B}},     // Alt+[ (no code of its own)
         {"\x1bO", {kbAltO}},     // Alt+O looked like the start of ESC O P
+        {"\x1bP", {kbAltP}},     // ... Alt+P like a terminal's reply string
+        {"\x1b\x1b[", {kbEsc, 0x1A5B}},
+        {"\x1b]0;cut", {}},      // a string that never ended is dropped
         {"\x1b[1;", {}},         // a sequence cut short is dropped
         {"\x1b\xd1", {}},        // Alt with half a character
         {"\xd1", {}},
@@ -235,16 +231,24 @@ TEST(InputDecoderEscape, SequenceSplitAcrossReadsIsOneKey) {
 
 TEST(InputDecoderEscape, UnknownSequencesAreSwallowedWhole) {
     const char* junk[] = {
-        "\x1b[99~", "\x1b[?1;2c", "\x1b[>0;95;0c", "\x1b[27;5;13~", "\x1b[1;5E", "\x1bO5~",
-        "\x1b[<0;1M",
+        "\x1b[99~", "\x1b[?1;2c", "\x1b[>0;95;0c", "\x1b[1;5E", "\x1bO5~", "\x1b[<0;1M",
+        // Malformed: a parameter after an intermediate, a misplaced private marker.
+        "\x1b[<0;-5;3M", "\x1b[1;<5A", "\x1b[0 q", "\x1b[12;3;4;5;6;7z", "\x1b[?2004;1$y",
+        // Strings: window titles, colour and capability replies, kitty's graphics replies.
+        "\x1b]0;заголовок окна\x07", "\x1b]11;rgb:0000/0000/0000\x1b\\", "\x1bP1+r544e=787465726d\x1b\\",
+        "\x1bP>|XTerm(379)\x1b\\", "\x1b_Gi=31;OK\x1b\\",
     };
     for (const char* j : junk) {
-        std::vector<TEvent> ev = Decode(std::string(j) + "q");
-        ASSERT_FALSE(ev.empty()) << Hex(j);
-        EXPECT_EQ(ev.back().keyDown.charCode(), 'q') << Hex(j);
-        for (std::size_t i = 0; i + 1 < ev.size(); ++i)
-            EXPECT_EQ(ev[i].keyDown.charCode(), 0) << "leaked from " << Hex(j);
+        for (bool inPieces : {false, true}) {
+            const std::string bytes = std::string(j) + "q";
+            std::vector<std::size_t> cuts;
+            if (inPieces)
+                for (std::size_t i = 1; i < bytes.size(); ++i) cuts.push_back(i);
+            EXPECT_EQ(testing::DecodeInPieces(bytes, cuts), testing::Key(0x1071)) << Hex(j);
+        }
     }
+    // An Esc that is not the string terminator ends the string and counts.
+    EXPECT_EQ(testing::DecodeInPieces("\x1b]2;t\x1b[A", {}), testing::Key(kbUp));
     // A sequence broken by a control byte is dropped up to it.
     std::vector<TEvent> ev = Decode("\x1b[12\rq");
     ASSERT_EQ(ev.size(), 2u);
@@ -260,24 +264,26 @@ TEST(InputDecoderEscape, UnknownSequencesAreSwallowedWhole) {
     EXPECT_EQ(out.back().keyDown.charCode(), 'x');
 }
 
-TEST(InputDecoderPaste, PastedTextIsCharactersNeverCommands) {
-    std::vector<TEvent> ev = Decode("\x1b[200~a\x1b[A\x03Ж\r\nb\nc\rd\t\x1b[201~\x1b[A");
-    std::vector<uint16_t> codes;
-    for (const TEvent& e : ev) codes.push_back(e.keyDown.keyCode);
-    const std::vector<uint16_t> expected = {0x1E61, 0x1A5B, 0x1E41, 0x86, kbEnter, 0x3062, kbEnter,
-                                            0x2E63, kbEnter, 0x2064, kbTab, kbUp};
-    EXPECT_EQ(codes, expected);
+TEST(InputDecoderPaste, APasteIsOneEventOfTextNeverCommands) {
+    // Keys inside are text, control characters dropped, every line end one "\n".
+    EXPECT_EQ(testing::DecodeInPieces("x\x1b[200~a\x1b[A\x03Ж\r\nb\nc\rd\t€\x1b[201~\x1b[A", {}),
+              testing::Key(0x2D78) + ", paste \"a[AЖ\nb\nc\nd\t€\", " + testing::Key(kbUp));
+    EXPECT_EQ(testing::DecodeInPieces("\x1b[200~\x1b[201~x", {}), testing::Key(0x2D78));  // empty: nothing
 }
 
-TEST(InputDecoderPaste, EndMarkerSplitAcrossReads) {
+TEST(InputDecoderPaste, APasteThatNeverEndsEndsAfterTheTimeout) {
     InputDecoder d;
     std::vector<TEvent> out;
-    d.feed("\x1b[200~x\x1b[20", out);
-    EXPECT_TRUE(d.pasting());
-    d.feed("1~\x1bOP", out);
+    d.feed("\x1b[200~abc\x1b[20", out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(d.timeoutMs(), InputDecoder::PasteTimeoutMs);
+    d.timeoutElapsed(out);
+    EXPECT_EQ(testing::EventsText(out), "paste \"abc\"");
     EXPECT_FALSE(d.pasting());
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[1].keyDown.keyCode, kbF1);
+    // Keys are keys again.
+    out.clear();
+    d.feed("\x1b[21~", out);
+    EXPECT_EQ(testing::EventsText(out), testing::Key(kbF10));
 }
 
 struct MouseCase {
@@ -361,7 +367,7 @@ namespace tv {
 namespace {
 
 // Random bytes in random pieces: nothing crashes or reads out of bounds
-// (the sanitizers watch), and pasted noise only ever types characters.
+// (the sanitizers watch), and pasted noise is only ever text.
 TEST(InputDecoderNoise, RandomBytesAreSafeAndPasteStaysText) {
     uint32_t state = 12345;
     auto next = [&] {
@@ -383,13 +389,15 @@ TEST(InputDecoderNoise, RandomBytesAreSafeAndPasteStaysText) {
         if (chunk.find("\x1b[201~") == std::string::npos) pasted.feed(chunk, text);
     }
     ASSERT_TRUE(pasted.pasting());
-    EXPECT_GT(text.size(), 1000u);
-    for (const TEvent& e : text) {
-        ASSERT_EQ(e.what, evKeyDown);
-        const KeyDownEvent k = e.keyDown;
-        const bool character = k.charCode() >= 0x20 && !(k.controlKeyState & (kbCtrlShift | kbAltShift));
-        EXPECT_TRUE(character || k.keyCode == kbEnter || k.keyCode == kbTab)
-            << std::hex << k.keyCode << " " << k.controlKeyState;
+    pasted.timeoutElapsed(text);
+    ASSERT_EQ(text.size(), 1u);
+    const std::string_view t = text[0].paste.view();
+    EXPECT_GT(t.size(), 1000u);
+    for (std::size_t i = 0; i < t.size();) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        ASSERT_TRUE(b >= 0x20 || b == '\t' || b == '\n') << "control byte " << int(b) << " at " << i;
+        ASSERT_NE(b, 0x7F);
+        ASSERT_NE(text::DecodeUtf8(t, i), U'\xFFFD') << "malformed UTF-8 before " << i;
     }
 }
 

@@ -1,0 +1,54 @@
+// A paste from the terminal in the running program: an editor takes all of
+// it at once, an input line its first line, and no other view types it.
+#include "app_screen.h"
+#include "tv/desktop.h"
+#include "tv/edit_window.h"
+#include "tv/file_editor.h"
+
+namespace screen_test {
+namespace {
+
+using namespace tv;
+
+TEST_F(AppScreen, APasteGoesIntoTheEditorAsTextAtOnce) {
+    std::string screen;
+    // Line ends of every kind, a Tab, a character that code page 866 lacks,
+    // and what looks like keys: all of it text.
+    Start().key(kbShiftF4).paste("Привет, мир\r\nвторая € строка\r\tс\x1b[21~табом\n").run([&] {
+        screen = Driver().screenText();
+    });
+    Run();
+    EXPECT_NE(screen.find("║Привет, мир "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("║вторая ? строка "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("║        с[21~табом "), std::string::npos) << screen;
+    // The cursor stands after the pasted text, at the start of line 4.
+    EXPECT_NE(screen.find("4:1"), std::string::npos) << screen;
+}
+
+TEST_F(AppScreen, AnInputLineTakesThePastesFirstLine) {
+    std::string screen;
+    Start().key(kbShiftF4).key(kbF7).paste("искомое\tслово\r\nвторая строка").run([&] {
+        screen = Driver().screenText();
+    });
+    Driver().key(kbEsc);
+    Run();
+    EXPECT_NE(screen.find("искомое слово"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("вторая"), std::string::npos) << screen;
+}
+
+TEST_F(AppScreen, APasteWhereNothingTakesTextChangesNothing) {
+    // The menu bar but its clock, the desktop, the status line but its heap gauge.
+    auto screen = [this] {
+        std::string s = Text(0, 0, 60);
+        for (int y = 1; y < 24; ++y) s += "\n" + Driver().rowText(y);
+        return s + "\n" + Text(0, 24, 60);
+    };
+    std::string before, after;
+    Start().key(kbNoKey).run([&] { before = screen(); }).paste("x\r\x1bx");
+    Driver().key(kbNoKey).run([&] { after = screen(); });
+    EXPECT_FALSE(Run());  // neither quit nor a menu opened
+    EXPECT_EQ(after, before);
+}
+
+}  // namespace
+}  // namespace screen_test
