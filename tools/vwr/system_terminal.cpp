@@ -19,15 +19,27 @@ namespace {
 
 constexpr long MaxFileBytes = 64L * 1024 * 1024;
 
-int resizePipeWrite = -1;
+// The signals that Wait() reports come through a pipe, one byte each.
+int signalPipeWrite = -1;
+constexpr char ResizeByte = 'r', StopByte = 's';
 
-void OnResize(int) {
+void Notify(char byte) {
     const int saved = errno;
-    const char byte = 1;
-    if (write(resizePipeWrite, &byte, 1) < 0) {
+    if (write(signalPipeWrite, &byte, 1) < 0) {
         // full: a wake-up is waiting already
     }
     errno = saved;
+}
+
+void OnResize(int) { Notify(ResizeByte); }
+void OnStop(int) { Notify(StopByte); }
+
+void Handle(int sig, void (*handler)(int), struct sigaction* old) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, old);
 }
 
 std::string Env(const char* name) {
@@ -87,7 +99,9 @@ PictureFile ReadPictureFile(const char* name) {
 struct SystemTerminal::State {
     termios original{};
     int wake[2] = {-1, -1};
+    termios raw{};
     struct sigaction oldResize {};
+    struct sigaction oldStop {};
 };
 
 std::unique_ptr<SystemTerminal> SystemTerminal::Open(std::string& error) {
@@ -100,14 +114,12 @@ std::unique_ptr<SystemTerminal> SystemTerminal::Open(std::string& error) {
         error = "не удалось настроить терминал";
         return nullptr;
     }
-    resizePipeWrite = state->wake[1];
-    struct sigaction sa {};
-    sa.sa_handler = OnResize;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGWINCH, &sa, &state->oldResize);
+    signalPipeWrite = state->wake[1];
+    Handle(SIGWINCH, OnResize, &state->oldResize);
+    Handle(SIGTSTP, OnStop, &state->oldStop);
 
-    termios raw = state->original;
+    termios& raw = state->raw;
+    raw = state->original;
     raw.c_lflag &= ~tcflag_t(ICANON | ECHO | ISIG | IEXTEN);
     raw.c_iflag &= ~tcflag_t(IXON | ICRNL | INLCR | IGNCR);
     raw.c_cc[VMIN] = 1;
@@ -125,7 +137,8 @@ SystemTerminal::~SystemTerminal() {
     tv::terminal_guard::Disarm();
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &state_->original);
     sigaction(SIGWINCH, &state_->oldResize, nullptr);
-    resizePipeWrite = -1;
+    sigaction(SIGTSTP, &state_->oldStop, nullptr);
+    signalPipeWrite = -1;
     close(state_->wake[0]);
     close(state_->wake[1]);
 }
@@ -156,9 +169,10 @@ TerminalEvent SystemTerminal::Wait(int timeoutMs) {
         if (ready <= 0) return {TerminalEvent::Timeout, {}};
         if (fds[0].revents & POLLIN) {
             char drain[64];
-            while (read(state_->wake[0], drain, sizeof drain) > 0) {
-            }
-            return {TerminalEvent::Resized, {}};
+            bool stop = false;
+            for (ssize_t n; (n = read(state_->wake[0], drain, sizeof drain)) > 0;)
+                stop = stop || std::string_view(drain, std::size_t(n)).find(StopByte) != std::string_view::npos;
+            return {stop ? TerminalEvent::Stopped : TerminalEvent::Resized, {}};
         }
         char buf[4096];
         const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
@@ -166,6 +180,14 @@ TerminalEvent SystemTerminal::Wait(int timeoutMs) {
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         return {TerminalEvent::Closed, {}};
     }
+}
+
+void SystemTerminal::StopUntilContinued() {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &state_->original);
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);  // stops here; SIGCONT goes on
+    Handle(SIGTSTP, OnStop, nullptr);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &state_->raw);
 }
 
 void PrintError(const std::string& line) { WriteAll(STDERR_FILENO, line + "\n"); }

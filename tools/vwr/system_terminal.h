@@ -34,6 +34,7 @@ public:
     void Write(std::string_view bytes) override;
     TerminalEvent Wait(int timeoutMs) override;
     void SetLeaveSequence(const std::string& leave) override;
+    void StopUntilContinued() override;
 
 private:
     struct State;

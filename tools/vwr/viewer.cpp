@@ -46,13 +46,22 @@ std::string Problem(const PictureFile& file, LoadError error) {
     return "Картинка " + Quoted(file.name) + " повреждена или не в формате PNG.";
 }
 
-// Until a key or a click; a size change draws the screen again.
-void ShowUntilAction(ViewerTerminal& terminal, const std::function<std::string(const ScreenSize&)>& frame) {
+// Until a key or a click; a size change draws the screen again, and so does
+// coming back after being stopped.
+void ShowUntilAction(ViewerTerminal& terminal, const std::function<std::string(const ScreenSize&)>& frame,
+                     const std::string& leave) {
     terminal.Write(frame(terminal.Size()));
     std::string input;
     for (;;) {
         const TerminalEvent e = terminal.Wait(input.empty() ? -1 : SequenceTimeoutMs);
         if (e.kind == TerminalEvent::Closed) return;
+        if (e.kind == TerminalEvent::Stopped) {
+            terminal.Write(leave);
+            terminal.StopUntilContinued();
+            terminal.Write(EnterScreen());
+            terminal.Write(frame(terminal.Size()));
+            continue;
+        }
         if (e.kind == TerminalEvent::Resized) {
             terminal.Write(frame(terminal.Size()));
             continue;
@@ -78,9 +87,9 @@ int RunViewer(ViewerTerminal& terminal, const TerminalFacts& facts, const Pictur
     if (picture.title.empty()) picture.title = PrintableText(file.name);
     const RenderOptions options{output, facts.linuxConsole};
     if (problem.empty()) {
-        ShowUntilAction(terminal, [&](const ScreenSize& s) { return PictureFrame(picture, s, options); });
+        ShowUntilAction(terminal, [&](const ScreenSize& s) { return PictureFrame(picture, s, options); }, leave);
     } else {
-        ShowUntilAction(terminal, [&](const ScreenSize& s) { return MessageFrame(problem, s, output); });
+        ShowUntilAction(terminal, [&](const ScreenSize& s) { return MessageFrame(problem, s, output); }, leave);
     }
     terminal.Write(leave);
     return problem.empty() ? 0 : 1;

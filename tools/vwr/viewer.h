@@ -12,7 +12,8 @@
 namespace vwr {
 
 struct TerminalEvent {
-    enum Kind { Input, Resized, Timeout, Closed } kind = Timeout;
+    // Stopped: asked to stop (SIGTSTP), see StopUntilContinued.
+    enum Kind { Input, Resized, Timeout, Closed, Stopped } kind = Timeout;
     std::string bytes;  // Input
 };
 
@@ -27,6 +28,9 @@ public:
     // The sequence that gives the terminal back, for the paths that end the
     // program before the viewer can write it (signals).
     virtual void SetLeaveSequence(const std::string& leave) = 0;
+    // The terminal's own settings back, stopped until continued, then raw
+    // again; the viewer has left its screen before and enters it after.
+    virtual void StopUntilContinued() = 0;
 };
 
 // The picture file as read, or why it could not be.

@@ -21,6 +21,7 @@ public:
     std::string written;
     std::string leave;
     int waits = 0;
+    std::size_t stoppedAt = std::string::npos;  // how much was written when it stopped
 
     ScriptedTerminal& Input(std::string bytes) {
         script.push_back({TerminalEvent::Input, std::move(bytes)});
@@ -28,6 +29,10 @@ public:
     }
     ScriptedTerminal& Timeout() {
         script.push_back({TerminalEvent::Timeout, {}});
+        return *this;
+    }
+    ScriptedTerminal& Stop() {
+        script.push_back({TerminalEvent::Stopped, {}});
         return *this;
     }
     ScriptedTerminal& Resize(int columns, int rows) {
@@ -38,6 +43,7 @@ public:
     vwr::ScreenSize Size() override { return size; }
     void Write(std::string_view bytes) override { written += bytes; }
     void SetLeaveSequence(const std::string& l) override { leave = l; }
+    void StopUntilContinued() override { stoppedAt = written.size(); }
     TerminalEvent Wait(int) override {
         ++waits;
         if (script.empty()) {
@@ -168,6 +174,18 @@ TEST(Viewer, AResizeDrawsThePictureAgainAtTheNewSize) {
     const std::string caption = "H\x1b[0mmarvolin.emb - любая клавиша - выход";
     EXPECT_LT(t.written.find("\x1b[25;23" + caption), second);
     EXPECT_NE(t.written.find("\x1b[40;43" + caption, second), std::string::npos);
+}
+
+TEST(Viewer, AskedToStopItLeavesItsScreenFirstAndComesBackWhole) {
+    ScriptedTerminal t;
+    t.Stop().Input("x");
+    EXPECT_EQ(vwr::RunViewer(t, FactsFor("sixel"), Good()), 0);
+    ASSERT_NE(t.stoppedAt, std::string::npos);
+    const std::string before = t.written.substr(0, t.stoppedAt), after = t.written.substr(t.stoppedAt);
+    EXPECT_TRUE(EndsWith(before, t.leave));
+    EXPECT_TRUE(StartsWith(after, "\x1b[?1049h"));
+    EXPECT_NE(after.find("\x1bP0;1;0q"), std::string::npos);  // the picture drawn again
+    EXPECT_TRUE(EndsWith(after, t.leave));
 }
 
 TEST(Viewer, APictureThatCannotBeShownGivesOneRussianLineAndStatusOne) {
