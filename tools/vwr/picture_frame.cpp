@@ -116,7 +116,6 @@ std::string RenderPicture(const Picture& picture, const Placement& placement, Ce
     chafa_canvas_config_set_cell_geometry(config.get(), cell.width, cell.height);
     chafa_canvas_config_set_pixel_mode(config.get(), PixelModeFor(options.output));
     chafa_canvas_config_set_canvas_mode(config.get(), CanvasModeFor(options));
-    if (options.output == Output::Symbols16) chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_ORDERED);
     SymbolMapPtr symbols(chafa_symbol_map_new());
     chafa_symbol_map_add_by_tags(symbols.get(), SymbolsFor(options));
     chafa_canvas_config_set_symbol_map(config.get(), symbols.get());
