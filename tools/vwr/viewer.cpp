@@ -26,24 +26,33 @@ QueryReplies AskTerminal(ViewerTerminal& terminal) {
     return {};
 }
 
-std::string Quoted(std::string_view name) { return "\"" + PrintableText(name) + "\""; }
+// BEFORE "NAME" AFTER, built by appending (GCC 12 warns falsely on the
+// same concatenation at -O3).
+std::string AboutFile(std::string_view before, std::string_view name, std::string_view after) {
+    std::string line(before);
+    line += '"';
+    line += PrintableText(name);
+    line += '"';
+    line += after;
+    return line;
+}
 
 // The one-line message for a picture that can't be shown; empty when it can.
 std::string Problem(const PictureFile& file, LoadError error) {
     switch (file.status) {
         case PictureFile::NoName: return "Не указан файл картинки.";
-        case PictureFile::Missing: return "Картинка " + Quoted(file.name) + " не найдена.";
-        case PictureFile::Unreadable: return "Картинку " + Quoted(file.name) + " не удалось прочитать.";
-        case PictureFile::TooLarge: return "Картинка " + Quoted(file.name) + " слишком велика.";
+        case PictureFile::Missing: return AboutFile("Картинка ", file.name, " не найдена.");
+        case PictureFile::Unreadable: return AboutFile("Картинку ", file.name, " не удалось прочитать.");
+        case PictureFile::TooLarge: return AboutFile("Картинка ", file.name, " слишком велика.");
         case PictureFile::Read: break;
     }
     switch (error) {
         case LoadError::None: return {};
-        case LoadError::TooLarge: return "Картинка " + Quoted(file.name) + " слишком велика.";
+        case LoadError::TooLarge: return AboutFile("Картинка ", file.name, " слишком велика.");
         case LoadError::NotPng:
         case LoadError::Damaged: break;
     }
-    return "Картинка " + Quoted(file.name) + " повреждена или не в формате PNG.";
+    return AboutFile("Картинка ", file.name, " повреждена или не в формате PNG.");
 }
 
 // Until a key or a click; a size change draws the screen again, and so does
