@@ -10,5 +10,7 @@ namespace help {
 constexpr uint16_t cmHelpBack = 101;
 // The topic whose display runs the picture viewer.
 constexpr uint16_t hcPicture = 261;
+// The search over the reference: its dialog and the FidoNet menu's item.
+constexpr uint16_t hcSearchReference = 24;
 
 }  // namespace help

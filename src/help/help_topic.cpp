@@ -74,8 +74,10 @@ void HelpTopic::AppendParagraph(std::unique_ptr<Paragraph> paragraph) {
     layout_.Clear();
 }
 
+int HelpTopic::LayoutWidth() const { return WrapWidth < 1 ? 1 : WrapWidth; }
+
 const TopicLayout& HelpTopic::Layout() {
-    int width = WrapWidth < 1 ? 1 : WrapWidth;
+    const int width = LayoutWidth();
     if (!layout_.IsFor(width)) layout_.Build(FirstParagraph(), width);
     return layout_;
 }
@@ -125,10 +127,33 @@ std::string HelpTopic::LineText(int16_t n) {
 CrossRefPlace HelpTopic::LocateCrossRef(int16_t i) {
     if (i < 1 || i > CountCrossRefs()) return {};
     const CrossRef& ref = refTable_[std::size_t(i - 1)];
+    const TextPlace place = LocateText(ref.TextOffset - 1);
+    return {place.Column, place.Line, ref.RefLength, ref.TargetContext};
+}
+
+std::string HelpTopic::WholeText() const {
+    std::string text;
+    for (const Paragraph* p = FirstParagraph(); p != nullptr; p = p->Next.get()) text += p->Text;
+    return text;
+}
+
+TextPlace HelpTopic::LocateText(int position) {
     const TopicLayout& layout = Layout();
-    int line = layout.LinesBefore(ref.TextOffset);
+    int line = layout.LinesBefore(position + 1);
     int start = line > 0 ? layout.Lines()[std::size_t(line - 1)].Position : 0;
-    return {ClampToInt16(ref.TextOffset - start - 1), ClampToInt16(line), ref.RefLength, ref.TargetContext};
+    return {ClampToInt16(position - start), ClampToInt16(line)};
+}
+
+int HelpTopic::TextPositionAt(int column, int line) {
+    const std::vector<LineStart>& lines = Layout().Lines();
+    if (lines.empty() || line < 1) return 0;
+    if (line > int(lines.size())) {
+        const LineStart& last = lines.back();
+        return last.Position - last.Offset + last.InParagraph->TextLength();
+    }
+    const LineStart& start = lines[std::size_t(line - 1)];
+    const int length = CutLine(start.InParagraph->Text, start.Offset, start.InParagraph->Wraps, LayoutWidth()).Length;
+    return start.Position + std::clamp(column, 0, length);
 }
 
 }  // namespace help

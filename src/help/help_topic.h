@@ -22,6 +22,13 @@ struct CrossRefPlace {
     friend bool operator==(const CrossRefPlace&, const CrossRefPlace&) = default;
 };
 
+// Where a character of the topic's text lies at the current width.
+struct TextPlace {
+    int16_t Column = 0;  // from 0
+    int16_t Line = 0;    // from 1, as LineText counts
+    friend bool operator==(const TextPlace&, const TextPlace&) = default;
+};
+
 class HelpTopic : public tv::TStreamable {
 public:
     HelpTopic() = default;  // no paragraphs, no references
@@ -44,6 +51,15 @@ public:
     // Reference i (from 1); an i outside the table gives an all-zero place.
     CrossRefPlace LocateCrossRef(int16_t i);
 
+    // The paragraphs' texts one after another: what text positions count in.
+    std::string WholeText() const;
+    // The character at `position` (from 0) of the whole text.
+    TextPlace LocateText(int position);
+    // The text position shown at (column, line) at the current width: a
+    // column past the line's end gives the position behind its last
+    // character, a line past the last gives the text's end.
+    int TextPositionAt(int column, int line);
+
     const Paragraph* FirstParagraph() const { return firstParagraph_.get(); }
     const std::vector<CrossRef>& RefTable() const { return refTable_; }
 
@@ -54,6 +70,7 @@ public:
     const Paragraph* CacheParagraph = nullptr;
 
 private:
+    int LayoutWidth() const;  // WrapWidth, at least 1
     const TopicLayout& Layout();
 
     std::unique_ptr<Paragraph> firstParagraph_;

@@ -94,6 +94,7 @@ void HelpViewer::Draw() {
             else
                 place.Line = 0;
         }
+        PaintExtras(b, line, width);
         WriteLine(0, row, width, 1, b);
     }
 }
@@ -120,6 +121,15 @@ void HelpViewer::HandleEvent(tv::TEvent& event) {
                     if (Selected <= count) FollowCrossRef(Topic->LocateCrossRef(Selected));
                     break;
                 case tv::kbEsc:
+                    // A selection goes first, then a search's match; then the window.
+                    if (SelectionStart != SelectionEnd) {
+                        ClearSelection();
+                        break;
+                    }
+                    if (MatchShown()) {
+                        Search.Shown = false;
+                        break;
+                    }
                     // The window ends its run when the loop hands it the close.
                     event.what = tv::evCommand;
                     event.message.command = tv::cmClose;
@@ -127,14 +137,18 @@ void HelpViewer::HandleEvent(tv::TEvent& event) {
                     PutEvent(event);
                     break;
                 default:
-                    return;  // for the scroll bars
+                    if (!HandleReaderKey(event.keyDown)) return;  // for the scroll bars
+                    break;
             }
             DrawView();
             ClearEvent(event);
             break;
         case tv::evMouseDown: {
             const int16_t hit = CrossRefAt(MakeLocal(event.mouse.where));
-            if (hit == 0) return;
+            if (hit == 0) {
+                if (SelectByDragging(event)) ClearEvent(event);
+                return;
+            }
             Selected = hit;
             DrawView();
             if (event.mouse.doubleClick) FollowCrossRef(Topic->LocateCrossRef(hit));
@@ -166,12 +180,19 @@ int16_t HelpViewer::CrossRefAt(tv::TPoint local) {
     return 0;
 }
 
-void HelpViewer::FollowCrossRef(const CrossRefPlace& place) {
-    PushHistory(place.Target, Selected);
-    OpenTopic(place.Target);
+void HelpViewer::FollowCrossRef(const CrossRefPlace& place) { StepTo(place.Target); }
+
+void HelpViewer::StepTo(uint16_t context) {
+    Forward.clear();
+    PushHistory(context, Selected);
+    OpenTopic(context);
 }
 
 void HelpViewer::GoBack() {
+    if (recordForward_) {
+        if (Forward.size() == std::size_t(HistorySize)) Forward.erase(Forward.begin());
+        Forward.push_back({HistoryContext[0], HistoryRef[0], Selected});
+    }
     uint16_t context = 0;
     int16_t ref = 0;
     PopHistory(context, ref);
@@ -209,6 +230,9 @@ void HelpViewer::OpenTopic(uint16_t context) {
     Topic.reset();
     Topic = RefFile->ReadTopic(context);
     Topic->SetWrapWidth(int16_t(Size.X));
+    SelectionStart = SelectionEnd = 0;
+    Search.Shown = false;
+    typed_.clear();
     ScrollTo(0, 0);
     SetLimit(Limit.X, Topic->CountLines());
     Selected = 1;
@@ -217,21 +241,26 @@ void HelpViewer::OpenTopic(uint16_t context) {
     // The picture topic only leads to its picture: show it, go back to where
     // the reader came from, and let the status line's F5 toggle the zoom.
     ShowHelpPicture();
+    recordForward_ = false;  // the reader never chose to leave the picture topic
     tv::Message(this, tv::evCommand, cmHelpBack, nullptr);
+    recordForward_ = true;
     tv::TEvent zoom;
     zoom.what = tv::evKeyDown;
     zoom.keyDown.keyCode = tv::kbF5;
     PutEvent(zoom);
 }
 
+int HelpViewer::ColumnToReveal(int column, int length) const {
+    // A text that ends past the right edge then ends one column before it.
+    if (column < Delta.X) return column;
+    if (column + length > Delta.X + Size.X) return column + length - Size.X + 1;
+    return Delta.X;
+}
+
 void HelpViewer::RevealSelection() {
     const CrossRefPlace place = Topic->LocateCrossRef(Selected);
-    int dx = Delta.X;
+    const int dx = ColumnToReveal(place.Column, place.Length);
     int dy = Delta.Y;
-    if (place.Column < dx)
-        dx = place.Column;
-    else if (place.Column + place.Length > dx + Size.X)
-        dx = place.Column + place.Length - Size.X + 1;
     if (place.Line <= dy) dy = place.Line - 1;
     if (dy + Size.Y < place.Line) dy = place.Line - Size.Y;
     if (dx != Delta.X || dy != Delta.Y) ScrollTo(dx, dy);

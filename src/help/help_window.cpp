@@ -12,7 +12,8 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpFile> file, uint16_t context)
     r.Grow(-2, -1);
     tv::TScrollBar* hScrollBar = StandardScrollBar(tv::sbHorizontal | tv::sbHandleKeyboard);
     tv::TScrollBar* vScrollBar = StandardScrollBar(tv::sbVertical | tv::sbHandleKeyboard);
-    Insert(new HelpViewer(r, hScrollBar, vScrollBar, std::move(file), context));
+    viewer_ = new HelpViewer(r, hScrollBar, vScrollBar, std::move(file), context);
+    Insert(viewer_);
 }
 
 const tv::TPalette* HelpWindow::GetPalette() const {

@@ -22,6 +22,11 @@ public:
     // Frame, scroll bars and the viewer's three colours, as entries 128-135
     // of the application palette.
     const tv::TPalette* GetPalette() const override;
+
+    HelpViewer* Viewer() const { return viewer_; }
+
+private:
+    HelpViewer* viewer_ = nullptr;
 };
 
 }  // namespace help

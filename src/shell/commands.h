@@ -10,11 +10,13 @@ namespace shell {
 
 using help::cmHelpBack;
 using help::hcPicture;
+using help::hcSearchReference;
 
 // Commands of the shell's menus.
 constexpr uint16_t cmAbout = 1002, cmEmblem = 1003, cmCalendar = 1004, cmCalculator = 1006, cmMouse = 1007,
                    cmColors = 1008, cmSaveDesktop = 1010, cmRestoreDesktop = 1011, cmShowClip = 1012,
-                   cmIntroNet = 1014, cmAboutProgram = 1016, cmStartupShow = 1017;
+                   cmIntroNet = 1014, cmAboutProgram = 1016, cmStartupShow = 1017,
+                   cmSearchReference = 1018;
 
 // Topics opened by the FidoNet menu's two help commands.
 constexpr uint16_t hcAboutProgram = 3, hcIntroNet = 302;

@@ -20,4 +20,8 @@ void TakeHelpRequest(tv::TProgram& app, tv::TEvent& event);
 // message and leaves the event as it was; otherwise the event is cleared.
 void OpenHelp(tv::TProgram& app, tv::TEvent& event, uint16_t context, bool zoomed);
 
+// The FidoNet menu's search: the search dialog over the desktop, and the
+// chosen topic in a zoomed help window at its first match.
+void SearchReference(tv::TProgram& app, tv::TEvent& event);
+
 }  // namespace shell

@@ -84,6 +84,7 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case tv::cmChangeDir: AskChangeDir(); break;
         case tv::cmCloseAll: CloseAllWindows(); break;
         case cmShowClip: ShowClipboardWindow(); break;
+        case cmSearchReference: SearchReference(*this, event); break;
         default: return;
     }
     ClearEvent(event);

@@ -47,6 +47,8 @@ std::unique_ptr<tv::TMenu> BuildMenuTree() {
                        NewItem("~О~ Marvolin и его авторах"_cp, "", kbNoKey, cmAboutProgram, hcAboutProgram),
                        NewItem("~З~накомство с FidoNet"_cp, "", kbNoKey, cmIntroNet, hcIntroNet),
                        NewItem("Э~м~блема FidoNet"_cp, "", kbNoKey, cmEmblem, hcEmblem),
+                       NewLine(),
+                       NewItem("~П~оиск в справочнике..."_cp, "", kbNoKey, cmSearchReference, hcSearchReference),
                    }),
         NewSubMenu("~О~кна"_cp, hcWindowsMenu, tv::StdWindowMenuItems()),
         NewSubMenu("~Н~астройки"_cp, hcSettingsMenu,

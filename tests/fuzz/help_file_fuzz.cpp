@@ -1,5 +1,5 @@
-// Any bytes as a reference file: open it, then walk every topic of its index
-// and every cross-reference at the widths a help window meets.
+// Any bytes as a reference file: open it, walk every topic of its index and
+// every cross-reference at the widths a help window meets, then search it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "help/help_file.h"
 #include "help/help_types.h"
+#include "help/reference_search.h"
 #include "tv/stream_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -28,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                 help::CrossRefPlace place = topic->LocateCrossRef(i);
                 if (place.Line < 0 || place.Line > lines) __builtin_trap();
             }
+        }
+    }
+    // Every match lies inside its topic's text.
+    const help::ReferenceSearch search(file);
+    for (const char* query : {"a", "e t", "\xA0"}) {
+        for (const help::SearchResult& r : search.Find(query)) {
+            const int length = int(file.ReadTopic(r.Context)->WholeText().size());
+            for (const help::SearchMatch& m : r.Matches)
+                if (m.Position < 0 || m.Position + m.Length > length) __builtin_trap();
         }
     }
     return 0;

@@ -89,6 +89,11 @@ std::string Snapshot(const tv::HeadlessDriver& d) {
 
 }  // namespace
 
+std::string AppScreen::ScreenText() const {
+    const std::string all = Snapshot(*driver_);
+    return all.substr(0, all.find("--- colours: "));
+}
+
 void AppScreen::ExpectGolden(const std::string& name) const {
     std::string actual = Snapshot(*driver_);
     fs::path file = fs::path(MARVOLIN_GOLDEN_DIR) / (name + ".txt");

@@ -35,6 +35,9 @@ protected:
 
     // The text of cells [x, x + width) of row y, as UTF-8.
     std::string Text(int x, int y, int width) const;
+    // The screen as text with the clock and the heap gauge masked: what a
+    // test may compare before and after, whatever the time.
+    std::string ScreenText() const;
     // The screen with the clock and the heap gauge masked, then the colour
     // map; compared with golden/<name>.txt, or written there when
     // MARVOLIN_UPDATE_GOLDEN=1.

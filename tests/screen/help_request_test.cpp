@@ -122,14 +122,14 @@ TEST_F(HelpScreen, AReferenceThatCannotBeOpenedGivesTheMessageAndNothingElse) {
     for (const auto& makeFile : files) {
         makeFile();
         std::string before, shown;
-        Start().advance(10).run([&] { before = Driver().screenText(); });
+        Start().advance(10).run([&] { before = ScreenText(); });
         Driver().key(kbF1).run([&] {
             shown = Driver().screenText();
             EXPECT_EQ(HelpWindows(), 0);
             EXPECT_TRUE(shell::HelpRunning);
         });
         Driver().key(kbEnter).run([&] {
-            EXPECT_EQ(Driver().screenText(), before);
+            EXPECT_EQ(ScreenText(), before);
             EXPECT_FALSE(shell::HelpRunning);
             EXPECT_FALSE(TView::CommandEnabled(shell::cmHelpBack));
         });
@@ -152,15 +152,15 @@ TEST_F(HelpScreen, OnlyThePlainLeftButtonReachesAView) {
     const TPoint fileTitle{6, 0};
     for (uint8_t buttons : {mbRightButton, mbMiddleButton, uint8_t(mbLeftButton | mbRightButton)}) {
         std::string before;
-        Start().advance(10).run([&] { before = Driver().screenText(); });
+        Start().advance(10).run([&] { before = ScreenText(); });
         Driver().mouseDown(fileTitle, buttons).mouseUp(fileTitle).run([&] {
-            EXPECT_EQ(Driver().screenText(), before) << int(buttons);
+            EXPECT_EQ(ScreenText(), before) << int(buttons);
         });
         Run();
     }
     std::string before;
-    Start().advance(10).run([&] { before = Driver().screenText(); });
-    Driver().mouseDown(fileTitle).run([&] { EXPECT_NE(Driver().screenText(), before); });
+    Start().advance(10).run([&] { before = ScreenText(); });
+    Driver().mouseDown(fileTitle).run([&] { EXPECT_NE(ScreenText(), before); });
     Run();
 }
 

@@ -181,10 +181,10 @@ TEST_F(HelpScreen, EscAltF3AndTheCloseIconEndHelp) {
 TEST_F(HelpScreen, F1InsideHelpOpensNoSecondWindow) {
     WriteStandardReference();
     std::string before;
-    Start().key(kbF1).key(kbTab).run([&] { before = Driver().screenText(); });
+    Start().key(kbF1).key(kbTab).run([&] { before = ScreenText(); });
     Driver().key(kbF1).run([&] {
         EXPECT_EQ(HelpWindows(), 1);
-        EXPECT_EQ(Driver().screenText(), before);
+        EXPECT_EQ(ScreenText(), before);
     });
     Run();
 }

@@ -45,8 +45,8 @@ TEST_F(StatusKeys, AltF3ClosesTheWindow) {
 
 TEST_F(StatusKeys, AltF1DoesNothingOutsideHelp) {
     std::string before;
-    Start().advance(10).run([&] { before = Driver().screenText(); });
-    Driver().key(kbAltF1).run([&] { EXPECT_EQ(Driver().screenText(), before); });
+    Start().advance(10).run([&] { before = ScreenText(); });
+    Driver().key(kbAltF1).run([&] { EXPECT_EQ(ScreenText(), before); });
     RunWithWindow();
     EXPECT_EQ(Driver().attrAt(25, 24), 0x78);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "tv/system/os_time.h"
 #include "tv/system/types.h"
@@ -41,6 +42,10 @@ public:
     // redraws everything after resume().
     virtual void suspend() = 0;
     virtual void resume() = 0;
+
+    // Offers copied text (UTF-8) to the terminal's own clipboard; nothing
+    // where the terminal has none.
+    virtual void setClipboard(std::string_view) {}
 };
 
 }  // namespace tv

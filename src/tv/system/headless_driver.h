@@ -64,6 +64,7 @@ public:
     bool suspended() const { return suspends_ > resumes_; }
     // The screen as it was when the terminal was last handed to a child.
     const std::string& screenTextAtSuspend() const { return screenAtSuspend_; }
+    const std::string& systemClipboard() const { return clipboard_; }  // the last text offered
 
     // ---- ScreenDriver ----
     TPoint size() const override { return size_; }
@@ -78,6 +79,7 @@ public:
         screenAtSuspend_ = screenText();
     }
     void resume() override { ++resumes_; }
+    void setClipboard(std::string_view utf8) override { clipboard_.assign(utf8); }
 
 private:
     struct Action {
@@ -105,6 +107,7 @@ private:
     int suspends_ = 0;
     int resumes_ = 0;
     std::string screenAtSuspend_;
+    std::string clipboard_;
 };
 
 }  // namespace tv

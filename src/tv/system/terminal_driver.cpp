@@ -90,6 +90,7 @@ struct TerminalDriver::Curses {
     int colours = 0;  // 16, 8 or 0 as used for drawing
     std::string enterModes, leaveModes;
     std::string emergencyLeave;
+    bool hasClipboard = false;  // terminfo's Ms: the terminal takes OSC 52
 
     ~Curses() {
         if (screen) {
@@ -158,6 +159,7 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     typeahead(-1);
     mousemask(0, nullptr);
     curs_set(0);
+    c->hasClipboard = !Capability("Ms").empty();
 
     // Black-and-white sends no colour at all: the terminal's own colours stay.
     const char* noColorVariable = std::getenv("NO_COLOR");
@@ -186,6 +188,31 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode)
     updateSize();
     wrefresh(stdscr);  // enters the alternate screen
     enterModes();
+}
+
+std::string ClipboardSequence(std::string_view utf8) {
+    constexpr std::size_t Longest = 100000;  // terminals and tmux take about this much
+    constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (utf8.size() > Longest) return {};
+    std::string out = "\x1b]52;c;";
+    for (std::size_t i = 0; i < utf8.size(); i += 3) {
+        uint32_t n = uint32_t(uint8_t(utf8[i])) << 16;
+        if (i + 1 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 1])) << 8;
+        if (i + 2 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 2]));
+        out += Digits[(n >> 18) & 63];
+        out += Digits[(n >> 12) & 63];
+        out += i + 1 < utf8.size() ? Digits[(n >> 6) & 63] : '=';
+        out += i + 2 < utf8.size() ? Digits[n & 63] : '=';
+    }
+    out += "\x07";
+    return out;
+}
+
+void TerminalDriver::setClipboard(std::string_view utf8) {
+    // Only terminals whose terminfo names the sequence (Ms) take it; the
+    // Linux console, for one, would show it.
+    if (suspended_ || !curses_->hasClipboard) return;
+    WriteAll(curses_->outFd, ClipboardSequence(utf8));
 }
 
 TerminalDriver::~TerminalDriver() {

@@ -17,6 +17,10 @@ namespace tv {
 // been printed and the terminal is untouched.
 std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error);
 
+// The OSC 52 sequence that sets the terminal's clipboard to `utf8`; empty
+// for a text too long to send.
+std::string ClipboardSequence(std::string_view utf8);
+
 class TerminalDriver final : public ScreenDriver {
 public:
     ~TerminalDriver() override;
@@ -32,6 +36,7 @@ public:
     CalendarDate today() const override { return LocalDate(); }
     void suspend() override;
     void resume() override;
+    void setClipboard(std::string_view utf8) override;  // OSC 52
 
 private:
     friend std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error);

@@ -8,6 +8,7 @@
 
 #include "help/help_viewer.h"
 #include "help_file_fixture.h"
+#include "viewer_fixture.h"
 #include "tv/system/types.h"
 
 namespace {
@@ -30,11 +31,7 @@ std::string ChainFile(int last) {
 
 class ViewerHistory : public ::testing::Test {
 protected:
-    void Open(const std::string& bytes, uint16_t context) {
-        auto file = std::make_unique<help::HelpFile>(std::make_unique<tv::TMemoryStream>(bytes));
-        viewer_ = std::make_unique<help::HelpViewer>(tv::TRect(0, 0, 46, 16), nullptr, nullptr, std::move(file),
-                                                     context);
-    }
+    void Open(const std::string& bytes, uint16_t context) { viewer_ = OpenViewer(bytes, context); }
     void Press(uint16_t key, int times = 1) {
         for (int i = 0; i < times; ++i) {
             tv::TEvent e;

@@ -1,0 +1,66 @@
+// The help viewer's part in searching the reference: F7 asks for words and
+// opens the chosen topic at its first match; Shift-F7 goes on from match to
+// match and from topic to topic of the results.
+#include <algorithm>
+
+#include "help/help_viewer.h"
+#include "help/search_dialog.h"
+
+namespace help {
+
+void HelpViewer::AdoptSearch(std::unique_ptr<ReferenceSearch> search, SearchState state) {
+    index_ = std::move(search);
+    Search = std::move(state);
+    Search.Shown = Search.Current() != nullptr;
+    RevealMatch();
+    DrawView();
+}
+
+bool HelpViewer::MatchShown() const {
+    const SearchResult* current = Search.Current();
+    return Search.Shown && current != nullptr && current->Context == HistoryContext[0] &&
+           Search.Match < current->Matches.size();
+}
+
+void HelpViewer::OpenSearch() {
+    if (!index_) index_ = std::make_unique<ReferenceSearch>(*RefFile);
+    SearchState state = Search;
+    if (!RunSearchDialog(*index_, state)) return;
+    Search = std::move(state);
+    ShowResult(Search.Result);
+}
+
+void HelpViewer::ShowResult(std::size_t result) {
+    StepTo(Search.Results[result].Context);
+    Search.Result = result;
+    Search.Match = 0;
+    Search.Shown = true;
+    RevealMatch();
+}
+
+void HelpViewer::NextMatch() {
+    const SearchResult* current = Search.Current();
+    if (current == nullptr) return;
+    if (!MatchShown()) {
+        // Back to where the reader was in the results.
+        ShowResult(Search.Result);
+    } else if (Search.Match + 1 < current->Matches.size()) {
+        ++Search.Match;
+        RevealMatch();
+    } else {
+        ShowResult((Search.Result + 1) % Search.Results.size());
+    }
+}
+
+void HelpViewer::RevealMatch() {
+    if (!MatchShown()) return;
+    const SearchMatch& match = Search.Current()->Matches[Search.Match];
+    const TextPlace place = Topic->LocateText(match.Position);
+    const int dx = ColumnToReveal(place.Column, match.Length);
+    int dy = Delta.Y;
+    // A match out of sight comes to the upper third, with what follows it below.
+    if (place.Line <= dy || place.Line > dy + Size.Y) dy = place.Line - 1 - Size.Y / 3;
+    if (dx != Delta.X || dy != Delta.Y) ScrollTo(std::max(dx, 0), std::max(dy, 0));
+}
+
+}  // namespace help

@@ -1,0 +1,123 @@
+#include "help/search_dialog.h"
+
+#include <algorithm>
+
+#include "help/help_commands.h"
+#include "text/cp866.h"
+#include "tv/button.h"
+#include "tv/commands.h"
+#include "tv/dialog.h"
+#include "tv/history.h"
+#include "tv/input_line.h"
+#include "tv/label.h"
+#include "tv/list_box.h"
+#include "tv/program.h"
+#include "tv/scroll_bar.h"
+
+namespace help {
+
+namespace {
+
+using namespace text::literals;
+
+// The dialog's size, smaller on a small screen down to what its parts need.
+constexpr int MaxWidth = 72, MaxHeight = 20, MinWidth = 44, MinHeight = 13;
+constexpr int QueryLength = 80;
+constexpr std::size_t TitleColumns = 26;  // then the number of matches, then the excerpt
+
+// One line of the list: the title, how many matches, the first of them.
+std::string ResultLine(const SearchResult& r) {
+    std::string line = r.Title.substr(0, TitleColumns);
+    line.resize(TitleColumns, ' ');
+    std::string count = std::to_string(r.Matches.size());
+    if (count.size() < 4) count.insert(0, 4 - count.size(), ' ');
+    return line + count + "  " + r.Excerpt;
+}
+
+class SearchDialog : public tv::TDialog {
+public:
+    SearchDialog(const ReferenceSearch& search, const SearchState& state, tv::TPoint size)
+        : tv::TDialog(tv::TRect(0, 0, size.X, size.Y), "Поиск в справочнике"_cp), search_(search) {
+        Options |= tv::ofCentered;
+        const int width = size.X, height = size.Y;
+        HelpCtx = hcSearchReference;
+        query_ = new tv::TInputLine(tv::TRect(3, 3, width - 6, 4), QueryLength);
+        Insert(query_);
+        Insert(new tv::TLabel(tv::TRect(2, 2, 20, 3), "~С~лова для поиска"_cp, query_));
+        Insert(new tv::THistory(tv::TRect(width - 6, 3, width - 3, 4), query_, SearchHistoryId));
+        auto* bar = new tv::TScrollBar(tv::TRect(width - 4, 6, width - 3, height - 4));
+        Insert(bar);
+        list_ = new tv::TListBox(tv::TRect(3, 6, width - 4, height - 4), 1, bar);
+        Insert(list_);
+        Insert(new tv::TLabel(tv::TRect(2, 5, 20, 6), "~Н~айденные темы"_cp, list_));
+        Insert(new tv::TButton(tv::TRect(width / 2 - 13, height - 3, width / 2 - 1, height - 1),
+                               "~П~ерейти"_cp, tv::cmOK, tv::bfDefault));
+        Insert(new tv::TButton(tv::TRect(width / 2 + 1, height - 3, width / 2 + 13, height - 1),
+                               "Отмена"_cp, tv::cmCancel, tv::bfNormal));
+        query_->SetText(state.Query);
+        results_ = state.Results;
+        shownQuery_ = state.Query;
+        ShowResults();
+        if (!results_.empty()) list_->FocusItemNum(int(std::min(state.Result, results_.size() - 1)));
+        query_->Select();
+    }
+
+    void HandleEvent(tv::TEvent& event) override {
+        tv::TDialog::HandleEvent(event);
+        if (event.what == tv::evBroadcast && event.message.command == tv::cmListItemSelected &&
+            event.message.infoPtr == list_) {
+            EndModal(tv::cmOK);
+            ClearEvent(event);
+        }
+        // The results follow the words as they are typed or taken from the history.
+        if (query_->Data != shownQuery_) {
+            shownQuery_ = query_->Data;
+            results_ = search_.Find(shownQuery_);
+            ShowResults();
+        }
+    }
+
+    // Going to a topic needs a result to go to.
+    bool Valid(uint16_t command) override {
+        return (command != tv::cmOK || !results_.empty()) && tv::TDialog::Valid(command);
+    }
+
+    void TakeResult(SearchState& state) {
+        Message(this, tv::evBroadcast, tv::cmRecordHistory, nullptr);
+        state.Query = shownQuery_;
+        state.Results = std::move(results_);
+        state.Result = std::size_t(std::clamp(list_->Focused, 0, int(state.Results.size()) - 1));
+        state.Match = 0;
+        state.Shown = true;
+    }
+
+private:
+    void ShowResults() {
+        std::vector<std::string> lines;
+        lines.reserve(results_.size());
+        for (const SearchResult& r : results_) lines.push_back(ResultLine(r));
+        list_->NewList(std::move(lines));
+    }
+
+    const ReferenceSearch& search_;
+    tv::TInputLine* query_ = nullptr;
+    tv::TListBox* list_ = nullptr;
+    std::string shownQuery_;
+    std::vector<SearchResult> results_;
+};
+
+}  // namespace
+
+bool RunSearchDialog(const ReferenceSearch& search, SearchState& state) {
+    tv::TProgram& app = *tv::TProgram::Application;
+    const tv::TPoint screen = app.Size;
+    const tv::TPoint size{std::clamp(screen.X - 8, MinWidth, MaxWidth), std::clamp(screen.Y - 5, MinHeight, MaxHeight)};
+    auto* dialog = new SearchDialog(search, state, size);
+    std::unique_ptr<tv::TView> valid(app.ValidView(dialog));
+    if (!valid) return false;
+    const bool chosen = app.ExecView(dialog) == tv::cmOK;
+    if (chosen) dialog->TakeResult(state);
+    return chosen;
+}
+
+}  // namespace help

@@ -1,0 +1,159 @@
+// Searching the reference from the help window and from the FidoNet menu:
+// the dialog and its results, the topic opened at its match, and going on
+// from match to match and from topic to topic.
+#include <string>
+
+#include "help/search_dialog.h"
+#include "help_screen.h"
+#include "shell/commands.h"
+#include "text/cp866.h"
+#include "tv/commands.h"
+#include "tv/dialog.h"
+#include "tv/history_store.h"
+
+namespace screen_test {
+namespace {
+
+using namespace tv;
+using namespace text::literals;
+
+constexpr uint8_t Normal = 0x30, Ref = 0x3E, Highlight = 0x1E;
+
+std::string Cp(std::string_view utf8) { return text::Utf8ToCp866(utf8).value(); }
+
+class HelpSearch : public HelpScreen {
+protected:
+    // 0 leads to the two topics; 1001 holds "нодлист" in its title, on line 5
+    // and on line 30; 1002 once, on its third line.
+    static void WriteSearchReference();
+};
+
+void HelpSearch::WriteSearchReference() {
+    HelpTopics topics;
+    topics[0] = MakeTopic({{false, Cp("Содержание\r\rТемы: Узлы, Пойнты.\r")}}, {{1001, 19, 4}, {1002, 25, 6}});
+    std::string body;
+    for (int line = 3; line <= 40; ++line)
+        body += line == 5 || line == 30 ? Cp("Строка про нодлисты.\r") : Cp("Строка ") + std::to_string(line) + "\r";
+    topics[1001] = MakeTopic({{false, Cp("Нодлист\r\r") + body}});
+    topics[1002] = MakeTopic({{false, Cp("Пойнты\r\rПойнта нет в нодлисте.\r")}});
+    WriteReference(topics);
+}
+
+// The colour of the first cell of the text area's row.
+uint8_t RowStart(const HeadlessDriver& d, int row, int column = 0) { return d.attrAt(TextX + column, TextY + row); }
+
+TEST_F(HelpSearch, TheSearchDialogListsTheTopicsBestFirst) {
+    WriteSearchReference();
+    Start().key(kbF1).key(kbF7).type("нодлист").run([&] { ExpectGolden("help_search_dialog"); });
+    Driver().key(kbEsc).run([&] {
+        // Cancelled: the help window as it was.
+        EXPECT_EQ(Trimmed(TextRow(0)), "Содержание");
+        EXPECT_EQ(Viewer()->Search.Results.size(), 0u);
+    });
+    Run();
+}
+
+TEST_F(HelpSearch, WordsThatMatchNothingLeaveTheDialogOpenOnEnter) {
+    WriteSearchReference();
+    Start().key(kbF1).key(kbF7).type("фидонет\r").run([&] {
+        EXPECT_NE(Driver().screenText().find("Поиск в справочнике"), std::string::npos);
+        EXPECT_NE(Driver().screenText().find("<пусто>"), std::string::npos);
+    });
+    Driver().key(kbEsc).run([&] {
+        EXPECT_EQ(Driver().screenText().find("Поиск в справочнике"), std::string::npos);
+        EXPECT_EQ(Trimmed(TextRow(0)), "Содержание");
+    });
+    Run();
+}
+
+TEST_F(HelpSearch, OnASmallScreenTheDialogShrinksToFit) {
+    WriteSearchReference();
+    Start({56, 18}).key(kbF1).key(kbF7).type("нодлист").run([&] {
+        auto* dialog = dynamic_cast<TDialog*>(App().Current);
+        ASSERT_NE(dialog, nullptr);
+        const TRect bounds = dialog->GetBounds();
+        EXPECT_GE(bounds.A.X, 0);
+        EXPECT_GE(bounds.A.Y, 0);
+        EXPECT_LE(bounds.B.X, 56);
+        EXPECT_LE(bounds.B.Y, 18);
+        EXPECT_NE(Driver().screenText().find("Перейти"), std::string::npos);
+        EXPECT_NE(Driver().screenText().find("Пойнты"), std::string::npos);  // the list's second result
+    });
+    Run();
+}
+
+TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesBack) {
+    WriteSearchReference();
+    Start().key(kbF1).key(kbF7).type("нодлист\r").run([&] {
+        EXPECT_EQ(Trimmed(TextRow(0)), "Нодлист");
+        // The first match is the title's word, in the selected reference colour.
+        EXPECT_EQ(RowStart(Driver(), 0), Highlight);
+        EXPECT_EQ(RowStart(Driver(), 0, 7), Normal);
+    });
+    Driver().key(kbShiftF7).run([&] {
+        EXPECT_EQ(RowStart(Driver(), 0), Normal);
+        EXPECT_EQ(Driver().attrAt(TextX + 11, TextY + 4), Highlight);  // line 5, "нодлист" of "нодлисты"
+        EXPECT_EQ(Driver().attrAt(TextX + 18, TextY + 4), Normal);     // the word's ending is not the match
+    });
+    // Line 30 lies out of sight: it comes to the upper third of the 16 rows.
+    Driver().key(kbF7).run([&] {
+        EXPECT_EQ(Viewer()->Delta.Y, 30 - 1 - 16 / 3);
+        ExpectGolden("help_search_match");
+    });
+    // Past the last match: the next topic of the results, as a new step.
+    Driver().key(kbShiftF7).run([&] {
+        EXPECT_EQ(Trimmed(TextRow(0)), "Пойнты");
+        EXPECT_EQ(Driver().attrAt(TextX + 13, TextY + 2), Highlight);
+    });
+    Driver().key(kbAltF1).run([&] { EXPECT_EQ(Trimmed(TextRow(0)), "Нодлист"); });
+    Driver().key(kbAltF1).run([&] { EXPECT_EQ(Trimmed(TextRow(0)), "Содержание"); });
+    // Forward again: the topic without its match, which Shift-F7 shows again.
+    Driver().key(kbAltF2).key(kbAltF2).run([&] {
+        EXPECT_EQ(Trimmed(TextRow(0)), "Пойнты");
+        EXPECT_EQ(Driver().attrAt(TextX + 13, TextY + 2), Normal);
+    });
+    Driver().key(kbShiftF7).run([&] { EXPECT_EQ(Driver().attrAt(TextX + 13, TextY + 2), Highlight); });
+    // Past the last result: round to the first one's first match.
+    Driver().key(kbShiftF7).run([&] {
+        EXPECT_EQ(Trimmed(TextRow(0)), "Нодлист");
+        EXPECT_EQ(RowStart(Driver(), 0), Highlight);
+    });
+    Run();
+}
+
+TEST_F(HelpSearch, EscClearsTheMatchThenF7AsksAgainWithTheLastWords) {
+    WriteSearchReference();
+    ClearHistory();
+    // The second result: the contents, which names the topic.
+    Start().key(kbF1).key(kbF7).type("пойнт").key(kbTab).key(kbDown).key(kbEnter).run([&] {
+        EXPECT_EQ(Trimmed(TextRow(0)), "Содержание");
+        EXPECT_EQ(Viewer()->Search.Results.size(), 2u);
+    });
+    Driver().key(kbEsc).run([&] {
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Driver().attrAt(TextX + 12, TextY + 2), Ref);
+    });
+    Driver().key(kbF7).run([&] {
+        // The words are in the dialog's history list, and the dialog shows them again.
+        EXPECT_EQ(HistoryCount(help::SearchHistoryId), 1);
+        EXPECT_EQ(HistoryStr(help::SearchHistoryId, 0), Cp("пойнт"));
+        EXPECT_EQ(Trimmed(Text(8, 5, 60)), "пойнт");
+    });
+    Driver().key(kbEsc).key(kbEsc).run([&] { EXPECT_EQ(Window(), nullptr); });
+    Run();
+}
+
+TEST_F(HelpSearch, TheFidoNetMenuSearchesFromTheDesktopAndOpensTheTopicZoomed) {
+    WriteSearchReference();
+    Start().key(kbAltF).type("п").type("пойнта").key(kbEnter).run([&] {
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->Size, TPoint({80, 25}));
+        EXPECT_EQ(Trimmed(Text(2, 1, 60)), "Пойнты");
+        EXPECT_EQ(Driver().attrAt(2, 3), Highlight);
+    });
+    Driver().key(kbEsc).key(kbEsc).run([&] { EXPECT_EQ(Window(), nullptr); });
+    Run();
+}
+
+}  // namespace
+}  // namespace screen_test
