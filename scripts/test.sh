@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Builds everything with sanitizers and warnings as errors, then runs every
-# test: a short fuzz run, then unit, screen and end-to-end (tmux) tests.
+# Builds everything twice with warnings as errors: with the sanitizers and as
+# a Release build, since some faults show only in an optimised build. Then a
+# short run of each fuzz target, every test on the sanitizer build, and the
+# unit and screen tests on the Release build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 jobs=$(nproc); [ "$jobs" -gt 4 ] && jobs=4
-build="$root/build-test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DMARVOLIN_SANITIZE=ON -DMARVOLIN_WERROR=ON -DMARVOLIN_TESTS=ON >/dev/null
-cmake --build "$build" -j "$jobs"
 
-# A short fuzz run of the reference-file reader (its own clang build).
-fuzz_log="$build/fuzz.log"
-if ! "$root/tests/fuzz/run.sh" 30 >"$fuzz_log" 2>&1; then
+# build DIR BUILD_TYPE CMAKE_OPTIONS...
+build() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+          -DMARVOLIN_WERROR=ON -DMARVOLIN_TESTS=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+sanitized="$root/build-test"
+release="$root/build-release"
+build "$sanitized" Debug -DMARVOLIN_SANITIZE=ON
+build "$release" Release
+
+# Each fuzz target briefly (their own clang build).
+fuzz_log="$sanitized/fuzz.log"
+if ! "$root/tests/fuzz/run.sh" 4 >"$fuzz_log" 2>&1; then
     tail -n 60 "$fuzz_log"
     echo "fuzz run failed (full log: $fuzz_log)" >&2
     exit 1
 fi
-tail -n 3 "$fuzz_log"
+grep '^fuzz:' "$fuzz_log"
 
-cd "$build"
-ctest --output-on-failure -j "$jobs"
+(cd "$sanitized" && ctest --output-on-failure -j "$jobs")
+echo "Release build: unit and screen tests"
+(cd "$release" && ctest --output-on-failure -j "$jobs" -E '^e2e_')

@@ -56,7 +56,7 @@ void HelpViewer::Draw() {
     const uint8_t normal = uint8_t(GetColor(1));
     const uint8_t ref = uint8_t(GetColor(2));
     const uint8_t selected = uint8_t(GetColor(3));
-    const int width = std::clamp(Size.X, 0, tv::MaxViewWidth);
+    const int width = std::max(int(Size.X), 0);
     Topic->SetWrapWidth(int16_t(Size.X));
 
     // One forward pass over the cross-references, which are stored in text

@@ -2,6 +2,7 @@
 // type-ahead over the cross-references, and the painting of what the reader
 // selected or searched for.
 #include <algorithm>
+#include <limits>
 
 #include "help/help_viewer.h"
 #include "text/search_fold.h"
@@ -105,7 +106,7 @@ void HelpViewer::PaintExtras(tv::TDrawBuffer& b, int line, int width) {
     };
     if (SelectionStart != SelectionEnd) {
         const int lineStart = Topic->TextPositionAt(0, line);
-        const int lineEnd = Topic->TextPositionAt(tv::MaxViewWidth, line);
+        const int lineEnd = Topic->TextPositionAt(std::numeric_limits<int>::max(), line);
         const int from = std::max(SelectionStart, lineStart), to = std::min(SelectionEnd, lineEnd);
         if (from < to) paint(from - lineStart, to - from);
     }

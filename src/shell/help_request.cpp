@@ -81,16 +81,12 @@ void SearchReference(tv::TProgram& app, tv::TEvent& event) {
 }
 
 void TakeHelpRequest(tv::TProgram& app, tv::TEvent& event) {
-    if (event.what == tv::evCommand) {
-        if (HelpRunning) return;
-        switch (event.message.command) {
-            case tv::cmHelp: OpenHelp(app, event, app.GetHelpCtx(), false); break;
-            case cmIntroNet: OpenHelp(app, event, hcIntroNet, true); break;
-            case cmAboutProgram: OpenHelp(app, event, hcAboutProgram, true); break;
-            default: break;
-        }
-    } else if (event.what == tv::evMouseDown && event.mouse.buttons != tv::mbLeftButton) {
-        event.what = tv::evNothing;
+    if (event.what != tv::evCommand || HelpRunning) return;
+    switch (event.message.command) {
+        case tv::cmHelp: OpenHelp(app, event, app.GetHelpCtx(), false); break;
+        case cmIntroNet: OpenHelp(app, event, hcIntroNet, true); break;
+        case cmAboutProgram: OpenHelp(app, event, hcAboutProgram, true); break;
+        default: break;
     }
 }
 

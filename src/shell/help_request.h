@@ -1,6 +1,5 @@
 // The help part of the application's GetEvent: the help key and the FidoNet
-// menu's two help commands open the reference in a modal help window, and
-// mouse presses other than the plain left button are dropped.
+// menu's two help commands open the reference in a modal help window.
 #pragma once
 
 #include <cstdint>

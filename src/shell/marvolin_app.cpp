@@ -48,11 +48,13 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
     help::SetPictureShower(ShowPicture);
 
     tv::TRect r = GetExtent();
-    ClockGadget = new tv::TClockView(tv::TRect(r.B.X - GadgetWidth, r.A.Y, r.B.X, r.A.Y + 1));
+    ClockGadget = new tv::TClockView(tv::TRect(r.B.X - GadgetWidth, r.A.Y, r.B.X, r.A.Y + 1),
+                                     [&driver] { return driver.timeOfDay(); });
     ClockGadget->GrowMode = tv::gfGrowLoX | tv::gfGrowHiX;
     Insert(ClockGadget);
 
-    HeapGadget = new tv::THeapView(tv::TRect(r.B.X - GadgetWidth - 1, r.B.Y - 1, r.B.X - 1, r.B.Y));
+    HeapGadget = new tv::THeapView(tv::TRect(r.B.X - GadgetWidth - 1, r.B.Y - 1, r.B.X - 1, r.B.Y),
+                                   [&driver] { return driver.freeHeapBytes(); });
     HeapGadget->GrowMode = tv::gfGrowAll;
     Insert(HeapGadget);
 
@@ -67,6 +69,10 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
 void MarvolinApp::GetEvent(tv::TEvent& event) {
     tv::TApplication::GetEvent(event);
     TakeHelpRequest(*this, event);
+}
+
+void MarvolinApp::ScreenEvent(tv::TEvent& event) {
+    if (event.what == tv::evMouseDown && event.mouse.buttons != tv::mbLeftButton) event.what = tv::evNothing;
 }
 
 void MarvolinApp::HandleEvent(tv::TEvent& event) {
@@ -97,6 +103,8 @@ void MarvolinApp::InitDesktop() {
     DeskTop->Background->Pattern = DesktopPattern;
     if (FileExists("marvolin.dsk")) PutCommand(cmStartupShow);
 }
+
+int MarvolinApp::IdleWaitMs() { return ClockGadget->MsUntilChange(); }
 
 void MarvolinApp::Idle() {
     tv::TApplication::Idle();

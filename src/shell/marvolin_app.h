@@ -36,6 +36,7 @@ public:
     const tv::TPalette* GetPalette() const override;
     void HandleEvent(tv::TEvent& event) override;  // the shell's menu commands
     void Idle() override;
+    int IdleWaitMs() override;  // until the clock's next second, while it can be seen
     void InitDesktop() override;
     void InitMenuBar() override;
     void InitStatusLine() override;
@@ -43,6 +44,11 @@ public:
 
     tv::TClockView* ClockGadget = nullptr;
     tv::THeapView* HeapGadget = nullptr;
+
+protected:
+    // Mouse presses other than the plain left button reach no view, not
+    // even the status line.
+    void ScreenEvent(tv::TEvent& event) override;
 };
 
 }  // namespace shell

@@ -25,7 +25,7 @@ TDialog::TDialog(const TRect& bounds, std::string_view title) : TWindow(bounds, 
 
 TRect TDialog::CalcBounds(const TRect& design, TPoint, TPoint ownerSize) {
     auto place = [](int at, int length, int owner, bool centred) {
-        return centred ? (owner - length) / 2 : std::max(0, std::min(at, owner - length));
+        return std::max(0, centred ? (owner - length) / 2 : std::min(at, owner - length));
     };
     const TPoint size{design.B.X - design.A.X, design.B.Y - design.A.Y};
     const TPoint at{place(design.A.X, size.X, ownerSize.X, (Options & ofCenterX) != 0),

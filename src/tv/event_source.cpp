@@ -14,16 +14,17 @@ uint64_t TEventSource::TicksToMs(int ticks) {
     return ticks <= 0 ? 0 : uint64_t(ticks) * 10000 / 182;
 }
 
-PollResult TEventSource::Wait(TEvent& event) {
+PollResult TEventSource::Wait(TEvent& event, int timeoutMs) {
     event = TEvent{};
-    int timeout = IdleTimeoutMs;
+    int timeout = timeoutMs;
     if (held_ != 0) {
         const uint64_t now = driver_.nowMs();
         if (now >= nextAutoMs_) {
             MakeAuto(event, now);
             return PollResult::Event;
         }
-        timeout = int(std::min<uint64_t>(uint64_t(timeout), nextAutoMs_ - now));
+        const uint64_t untilAuto = nextAutoMs_ - now;
+        timeout = timeout < 0 ? int(untilAuto) : int(std::min<uint64_t>(uint64_t(timeout), untilAuto));
     }
     const PollResult r = driver_.poll(event, timeout);
     const uint64_t now = driver_.nowMs();

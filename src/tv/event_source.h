@@ -1,6 +1,5 @@
 // Turns what the screen driver reports into the framework's events: applies
-// MouseReverse, marks double clicks, makes evMouseAuto while a button is held,
-// and bounds every wait so that the program's Idle runs about twice a second.
+// MouseReverse, marks double clicks, makes evMouseAuto while a button is held.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +10,11 @@ namespace tv {
 
 class TEventSource {
 public:
-    static constexpr int IdleTimeoutMs = 500;
-
     explicit TEventSource(ScreenDriver& driver) : driver_(driver) {}
 
-    // Waits for the next event; Timeout and Resized leave event.what at evNothing.
-    PollResult Wait(TEvent& event);
+    // Waits for the next event, at most timeoutMs (-1: for as long as it
+    // takes); Timeout and Resized leave event.what at evNothing.
+    PollResult Wait(TEvent& event, int timeoutMs);
 
     // Milliseconds that n ticks of 1/18.2 s last.
     static uint64_t TicksToMs(int ticks);

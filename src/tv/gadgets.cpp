@@ -38,6 +38,11 @@ void TClockView::Update() {
     }
 }
 
+int TClockView::MsUntilChange() const {
+    if (!PartlyVisible()) return -1;
+    return 1000 - std::clamp(source_().millisecond, 0, 999);
+}
+
 THeapView::THeapView(const TRect& bounds, BytesSource source)
     : TView(bounds), source_(std::move(source)), shown_(source_()) {}
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "tv/system/os_memory.h"
 #include "tv/system/os_time.h"
 #include "tv/view.h"
 
@@ -16,11 +15,14 @@ namespace tv {
 class TClockView : public TView {
 public:
     using TimeSource = std::function<TimeOfDay()>;
-    explicit TClockView(const TRect& bounds, TimeSource source = LocalTimeOfDay);
+    explicit TClockView(const TRect& bounds, TimeSource source);
 
     void Draw() override;
     void Update();  // from the program's idle turn
     const std::string& Shown() const { return shown_; }
+    // Milliseconds until the shown text changes, -1 while nobody can see it:
+    // how long the program may sleep for this view's sake.
+    int MsUntilChange() const;
 
 private:
     TimeSource source_;
@@ -31,7 +33,7 @@ private:
 class THeapView : public TView {
 public:
     using BytesSource = std::function<uint64_t()>;
-    explicit THeapView(const TRect& bounds, BytesSource source = FreeHeapBytes);
+    explicit THeapView(const TRect& bounds, BytesSource source);
 
     void Draw() override;
     void Update();

@@ -77,8 +77,10 @@ void TGroup::Insert(TView* p) { InsertBefore(p, First()); }
 
 void TGroup::InsertBefore(TView* p, TView* target) {
     if (p == nullptr || p->Owner != nullptr || (target != nullptr && target->Owner != this)) return;
-    if (p->Options & ofCenterX) p->Origin.X = (Size.X - p->Size.X) / 2;
-    if (p->Options & ofCenterY) p->Origin.Y = (Size.Y - p->Size.Y) / 2;
+    // Too big to centre, a view starts at the corner: its frame, title and
+    // first lines stay in sight.
+    if (p->Options & ofCenterX) p->Origin.X = std::max(0, (Size.X - p->Size.X) / 2);
+    if (p->Options & ofCenterY) p->Origin.Y = std::max(0, (Size.Y - p->Size.Y) / 2);
     const uint16_t saved = p->State;
     p->Hide();
     InsertView(p, target);

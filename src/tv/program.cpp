@@ -88,11 +88,12 @@ void TProgram::GetEvent(TEvent& event) {
     } else {
         Idle();
         if (ScreenInvalid() || driver_.size() != Size) RedrawScreen();
-        if (events_.Wait(event) == PollResult::Resized) {
+        if (events_.Wait(event, IdleWaitMs()) == PollResult::Resized) {
             ApplyScreenSize();
             RedrawScreen();
         }
     }
+    ScreenEvent(event);
     if (StatusLine != nullptr) {
         if ((event.what & evKeyDown) ||
             ((event.what & evMouseDown) &&
@@ -127,6 +128,8 @@ void TProgram::Idle() {
     }
     ReserveSafetyPool();
 }
+
+int TProgram::IdleWaitMs() { return -1; }
 
 const TPalette* TProgram::GetPalette() const { return &StandardAppPalette(AppPalette); }
 

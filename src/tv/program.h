@@ -41,6 +41,9 @@ public:
     void PutEvent(TEvent& event) override;  // the one pending slot
     void HandleEvent(TEvent& event) override;  // Alt-1..9, cmQuit
     virtual void Idle();  // status line update, command-set-changed broadcast
+    // How long the program may wait for input before something it shows
+    // changes by itself; -1 (the default): until input comes.
+    virtual int IdleWaitMs();
     const TPalette* GetPalette() const override;  // StandardAppPalette(AppPalette)
     virtual void OutOfMemory();
 
@@ -65,6 +68,11 @@ public:
     static TStatusLine* StatusLine;
     static TMenuBar* MenuBar;
     static int AppPalette;  // apColor, apBlackWhite or apMonochrome
+
+protected:
+    // Sees each event as it is taken, before the status line does; may clear
+    // it so that nothing sees it.
+    virtual void ScreenEvent(TEvent&) {}
 
 private:
     void ApplyScreenSize();

@@ -48,7 +48,7 @@ void TScrollBar::DrawWith(int indicator) {
         b.MoveChar(indicator, g.indicator, MapColor(3), 1);
     }
     b.MoveChar(last, g.moreArrow, MapColor(2), 1);
-    WriteBuf(0, 0, Size.X, Size.Y, b.Data());
+    WriteBuf(0, 0, Size.X, Size.Y, b.Data(Size.X * Size.Y));
 }
 
 int TScrollBar::PartAt(TPoint local) const {

@@ -44,7 +44,7 @@ TRect TView::CalcBounds(const TRect& design, TPoint designSize, TPoint ownerSize
                  edge(design.B.Y, designSize.Y, ownerSize.Y, GrowMode & gfGrowHiY));
     TPoint min, max;
     SizeLimits(min, max);
-    bounds.B.X = bounds.A.X + Range(bounds.B.X - bounds.A.X, min.X, std::min(max.X, MaxViewWidth));
+    bounds.B.X = bounds.A.X + Range(bounds.B.X - bounds.A.X, min.X, max.X);
     bounds.B.Y = bounds.A.Y + Range(bounds.B.Y - bounds.A.Y, min.Y, max.Y);
     return bounds;
 }

@@ -70,6 +70,9 @@ public:
     virtual void Draw();
     void DrawView();  // marks the screen out of date (see above)
     bool Exposed() const;  // visible along the whole owner chain
+    // Exposed, inside every owner's extent, and not wholly under a visible
+    // view in front of it or of an owner.
+    bool PartlyVisible() const;
     void WriteBuf(int x, int y, int w, int h, const Cell* cells);  // w*h cells, row-major
     void WriteLine(int x, int y, int w, int h, const TDrawBuffer& b);  // same row h times
     void WriteChar(int x, int y, uint8_t ch, uint8_t color, int count);  // color: palette index

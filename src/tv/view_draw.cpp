@@ -24,6 +24,22 @@ bool TView::Exposed() const {
     return false;
 }
 
+bool TView::PartlyVisible() const {
+    if (!Exposed()) return false;
+    TRect r = GetBounds();
+    for (const TView* cur = this; cur->Owner != nullptr; cur = cur->Owner) {
+        r.Intersect(cur->Owner->GetExtent());
+        if (r.Empty()) return false;
+        for (const TView* p = cur->Owner->First(); p != nullptr && p != cur; p = p->NextView()) {
+            const TRect b = p->GetBounds();
+            if (p->GetState(sfVisible) && b.A.X <= r.A.X && b.A.Y <= r.A.Y && b.B.X >= r.B.X && b.B.Y >= r.B.Y)
+                return false;
+        }
+        r.Move(cur->Owner->Origin.X, cur->Owner->Origin.Y);
+    }
+    return true;
+}
+
 void TView::WriteBuf(int x, int y, int w, int h, const Cell* cells) {
     if (TPainter* p = TPainter::Active())
         p->Write(*this, x, y, w, h, cells, w);
@@ -33,7 +49,7 @@ void TView::WriteBuf(int x, int y, int w, int h, const Cell* cells) {
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& b) {
     if (TPainter* p = TPainter::Active())
-        p->Write(*this, x, y, std::min(w, MaxViewWidth), h, b.Data(), 0);
+        p->Write(*this, x, y, w, h, b.Data(w), 0);
     else
         InvalidateScreen();
 }

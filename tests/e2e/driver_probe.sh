@@ -159,9 +159,15 @@ check_mode "NO_COLOR" bw NO_COLOR=1
 check_mode "no colours (vt100)" mono TERM=vt100
 e2e_start 80 25 env TERM=screen "$PROBE"
 e2e_wait_for "mode color" || e2e_fail "8 colours: mode"
-# Eight colours: yellow is bold brown (ANSI 33 with bold) on blue.
-line=$(e2e_screen_colours | grep -F "Привет")
-grep -qE $'\e\\[(1;33|33;1)m|\e\\[1m.*\e\\[33m' <<<"$line" || e2e_fail "8 colours: $(cat -v <<<"$line")"
+# Eight colours: yellow is bold brown (ANSI 33 with bold) on blue. tmux
+# carries attributes over from line to line, so bold may have been set on an
+# earlier line: it must still be on, not reset since.
+upto=$(e2e_screen_colours | sed -n '1,/Привет/p')
+grep -qF $'\e[33mПривет' <<<"$upto" || e2e_fail "8 colours: not brown: $(cat -v <<<"$upto")"
+since_bold=${upto##*$'\e[1m'}
+if [ "$since_bold" = "$upto" ] || grep -qE $'\e\\[(0|22)?m' <<<"$since_bold"; then
+    e2e_fail "8 colours: not bold: $(cat -v <<<"$upto")"
+fi
 echo "ok: 8 colours use bold for bright foregrounds"
 e2e_cleanup
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "help/help_file.h"
 #include "help/help_types.h"
@@ -15,18 +16,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     help::HelpFile file(
         std::make_unique<tv::TMemoryStream>(std::string(reinterpret_cast<const char*>(data), size)));
     const help::HelpIndex& index = *file.TopicIndex;
+    // A file the size of the real reference is walked at the window's two
+    // widths only: at the narrow ones every input would take seconds.
+    const bool large = size > 65536;
+    const std::vector<int16_t> widths = large ? std::vector<int16_t>{46, 78} : std::vector<int16_t>{1, 13, 46, 78, 300};
     for (std::size_t slot = 0; slot <= index.EntryCount; ++slot) {
         // Every stored context, and one above the highest.
         uint16_t context = slot < index.EntryCount ? index.ContextNumbers[slot] : uint16_t(0xFFFF);
         std::unique_ptr<help::HelpTopic> topic = file.ReadTopic(context);
-        for (int16_t width : {1, 13, 46, 78, 300}) {
+        for (int16_t width : widths) {
             topic->SetWrapWidth(width);
-            int16_t lines = topic->CountLines();
-            for (int16_t n = 1; n <= lines; ++n) {
-                if (topic->LineText(n).size() > 255) __builtin_trap();
+            // int counters: an int16_t one would wrap at a count of 32767.
+            const int lines = topic->CountLines();
+            for (int n = 1; n <= lines; ++n) {
+                if (topic->LineText(int16_t(n)).size() > 255) __builtin_trap();
             }
-            for (int16_t i = 1; i <= topic->CountCrossRefs(); ++i) {
-                help::CrossRefPlace place = topic->LocateCrossRef(i);
+            const int refs = topic->CountCrossRefs();
+            for (int i = 1; i <= refs; ++i) {
+                help::CrossRefPlace place = topic->LocateCrossRef(int16_t(i));
                 if (place.Line < 0 || place.Line > lines) __builtin_trap();
             }
         }

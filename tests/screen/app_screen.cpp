@@ -49,7 +49,7 @@ std::string AppScreen::Text(int x, int y, int width) const {
 namespace {
 
 // The clock (columns W-9..W-1 of line 0) and the gauge (W-10..W-2 of the
-// last line) change from run to run.
+// last line) have tests of their own; golden screens leave them out.
 bool Masked(int x, int y, tv::TPoint size) {
     if (y == 0) return x >= size.X - 9;
     if (y == size.Y - 1) return x >= size.X - 10 && x < size.X - 1;

@@ -158,6 +158,24 @@ TEST_F(HelpScreen, ATerminalShrunkToOneCellAndBackKeepsTheHelpWindowWorking) {
     Run();
 }
 
+// A window centred on a desktop smaller than itself starts at the desktop's
+// corner: a negative origin hid its frame and text, and growing the screen
+// scaled it further out of sight.
+TEST_F(HelpScreen, OpenedOnATinyScreenTheWindowShowsItsTextAlsoWhenTheScreenGrows) {
+    WriteStandardReference();
+    Start({30, 10}).key(kbF1).run([&] {
+        EXPECT_EQ(Text(0, 0, 5), "╔═[■]");
+        EXPECT_EQ(Text(2, 1, 8), "Contents");
+    });
+    Driver().resize({100, 40}).run([&] {
+        EXPECT_EQ(Window()->Origin, TPoint(0, 0));
+        const TPoint text = Window()->Origin + TPoint{2, 1};
+        EXPECT_EQ(Text(text.X, text.Y, 8), "Contents");
+        EXPECT_EQ(Trimmed(Text(text.X, text.Y + 2, 40)), "See Alpha, Beta and Picture.");
+    });
+    Run();
+}
+
 TEST_F(HelpScreen, EscAltF3AndTheCloseIconEndHelp) {
     WriteStandardReference();
     const std::vector<std::function<void(HeadlessDriver&)>> closers = {

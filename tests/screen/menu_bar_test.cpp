@@ -179,11 +179,11 @@ TEST_F(AppScreen, TileAndCascadeFollowWhetherATileableWindowExists) {
         shell::ClipboardWindow->Options &= ~ofTileable;
     });
     // Two idle turns: the change made in one is broadcast in the next.
-    Driver().advance(600).advance(600).run([&] {
+    Driver().advance(1000).advance(1000).run([&] {
         EXPECT_EQ(Driver().attrAt(39, 3), 0x78) << Text(38, 3, 20);
         shell::ClipboardWindow->Options |= ofTileable;
     });
-    Driver().advance(600).advance(600).run([&] { EXPECT_EQ(Driver().attrAt(39, 3), 0x70) << Text(38, 3, 20); });
+    Driver().advance(1000).advance(1000).run([&] { EXPECT_EQ(Driver().attrAt(39, 3), 0x70) << Text(38, 3, 20); });
     Run();
 }
 

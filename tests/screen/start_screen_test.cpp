@@ -1,6 +1,4 @@
 // The screen the program starts with, at two sizes.
-#include <cctype>
-
 #include "app_screen.h"
 #include "shell/commands.h"
 #include "shell/palettes.h"
@@ -11,24 +9,6 @@ namespace {
 
 using namespace tv;
 
-// "hh:mm:ss " with every field two digits.
-bool LooksLikeTime(const std::string& s) {
-    if (s.size() != 9 || s[2] != ':' || s[5] != ':' || s[8] != ' ') return false;
-    for (int i : {0, 1, 3, 4, 6, 7})
-        if (!std::isdigit(static_cast<unsigned char>(s[std::size_t(i)]))) return false;
-    return s.substr(0, 2) < "24" && s[3] < '6' && s[6] < '6';
-}
-
-// Blanks, then a number without leading zeros, flush right. (Under the
-// address sanitizer the allocator reports 0.)
-bool LooksLikeRightAlignedNumber(const std::string& s) {
-    std::size_t digits = s.find_first_not_of(' ');
-    if (digits == std::string::npos || (s[digits] == '0' && digits + 1 < s.size())) return false;
-    for (std::size_t i = digits; i < s.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
-    return true;
-}
-
 class StartScreen : public AppScreen, public ::testing::WithParamInterface<TPoint> {};
 
 TEST_P(StartScreen, BarsDesktopClockAndGauge) {
@@ -38,8 +18,8 @@ TEST_P(StartScreen, BarsDesktopClockAndGauge) {
     const int w = size.X, h = size.Y;
 
     EXPECT_EQ(Text(0, 0, 53), "  Ё  Файл  Редактор  Поиск  FidoNet  Окна  Настройки ");
-    EXPECT_TRUE(LooksLikeTime(Text(w - 9, 0, 9))) << Text(w - 9, 0, 9);
-    EXPECT_TRUE(LooksLikeRightAlignedNumber(Text(w - 10, h - 1, 9))) << Text(w - 10, h - 1, 9);
+    EXPECT_EQ(Text(w - 9, 0, 9), "12:00:00 ");      // the driver's time of day
+    EXPECT_EQ(Text(w - 10, h - 1, 9), "   400000");  // and its free heap figure
     EXPECT_EQ(Text(w - 1, h - 1, 1), " ");
     EXPECT_EQ(Text(0, h - 1, 70), " Alt-X Выход  F1 Помощь  Alt-F1 Пред.помощь  Alt-F3 Закрыть  F10 Меню ");
     std::string blocks;
@@ -64,6 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StartScreen, ::testing::Values(TPoint{80, 25}, T
                          [](const auto& p) {
                              return std::to_string(p.param.X) + "x" + std::to_string(p.param.Y);
                          });
+
+TEST_F(AppScreen, TheGadgetsFollowTheDriversTimeOfDayAndFreeMemory) {
+    Start().setTimeOfDay({23, 59, 58});
+    Driver().advance(2500).run([&] { Driver().setFreeHeapBytes(1234); }).advance(1000);
+    Run();
+    EXPECT_EQ(Text(71, 0, 9), "00:00:01 ") << "past midnight";
+    EXPECT_EQ(Text(70, 24, 9), "     1234");
+}
 
 TEST_F(AppScreen, BlackAndWhiteModeTakesItsOwnPalette) {
     Start().setDisplayMode(DisplayMode::BlackWhite);

@@ -56,6 +56,13 @@ TEST_F(StatusKeys, ClickOnAShownKeyRunsItsCommand) {
     EXPECT_TRUE(Run());
 }
 
+TEST_F(StatusKeys, OnlyTheLeftButtonRunsAKeysCommand) {
+    for (uint8_t buttons : {mbRightButton, mbMiddleButton, uint8_t(mbLeftButton | mbRightButton)}) {
+        Start().mouseDown({3, 24}, buttons).mouseUp({3, 24});  // "Alt-X Выход"
+        EXPECT_FALSE(Run()) << int(buttons);
+    }
+}
+
 TEST_F(StatusKeys, ClickOnADimmedKeyDoesNothing) {
     Start().mouseDown({28, 24}).mouseUp({28, 24});
     EXPECT_FALSE(Run());

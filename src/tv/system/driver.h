@@ -37,6 +37,11 @@ public:
     // The local date; the headless driver's is the one the test set.
     virtual CalendarDate today() const = 0;
 
+    // What the clock and heap gadgets show: the local time of day and the
+    // allocator's free heap bytes (headless: figures the test sets).
+    virtual TimeOfDay timeOfDay() const = 0;
+    virtual uint64_t freeHeapBytes() const = 0;
+
     // Give the terminal back (leave full-screen mode, mouse reporting off)
     // while a child program runs, and take it again afterwards; the caller
     // redraws everything after resume().

@@ -128,6 +128,13 @@ void HeadlessDriver::present(const Cell* cells, int width, int height) {
     totalChanged_ += lastChanged_;
 }
 
+TimeOfDay HeadlessDriver::timeOfDay() const {
+    constexpr uint64_t SecondsPerDay = 24 * 60 * 60;
+    const uint64_t start = uint64_t(dayStart_.hour) * 3600 + uint64_t(dayStart_.minute) * 60 + uint64_t(dayStart_.second);
+    const uint64_t t = (start + clock_ / 1000) % SecondsPerDay;
+    return {int(t / 3600), int(t / 60 % 60), int(t % 60), int(clock_ % 1000)};
+}
+
 void HeadlessDriver::setCursor(TPoint where, CursorShape shape) {
     cursor_ = where;
     cursorShape_ = shape;
@@ -156,9 +163,10 @@ PollResult HeadlessDriver::poll(TEvent& event, int timeoutMs) {
                 break;
             }
             case Action::Advance:
-                if (timeoutMs >= 0 && uint64_t(timeoutMs) < a.ms) {
+                if (timeoutMs >= 0 && uint64_t(timeoutMs) <= a.ms) {
                     clock_ += uint64_t(timeoutMs);
                     a.ms -= uint64_t(timeoutMs);
+                    if (a.ms == 0) script_.pop_front();
                     return PollResult::Timeout;
                 }
                 clock_ += a.ms;

@@ -39,12 +39,17 @@ public:
     HeadlessDriver& wheel(TPoint where, uint8_t direction);  // mwUp or mwDown
     HeadlessDriver& run(std::function<void()> callback);     // e.g. look at the screen mid-dialog
     // Time passing without input: a poll with a timeout moves the clock
-    // (up to its timeout) instead of delivering an event.
+    // (up to its timeout, which then ends the poll) instead of delivering an
+    // event; a poll without one lets the whole time pass.
     HeadlessDriver& advance(uint64_t ms);
     HeadlessDriver& resize(TPoint size);  // the poll that reaches it returns Resized
     std::size_t actionsLeft() const { return script_.size(); }
 
     void setDisplayMode(DisplayMode mode) { mode_ = mode; }
+    // The gadgets' figures: the time of day when the clock stood at 0 (it
+    // moves on with advance()) and the free heap bytes.
+    void setTimeOfDay(TimeOfDay atStart) { dayStart_ = atStart; }
+    void setFreeHeapBytes(uint64_t bytes) { freeHeap_ = bytes; }
     void setToday(CalendarDate date) { today_ = date; }
 
     // ---- what is on the screen ----
@@ -73,6 +78,8 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override { return clock_; }
+    TimeOfDay timeOfDay() const override;
+    uint64_t freeHeapBytes() const override { return freeHeap_; }
     CalendarDate today() const override { return today_; }
     void suspend() override {
         ++suspends_;
@@ -98,6 +105,8 @@ private:
     std::deque<Action> script_;
     std::string pasted_;  // the text of the last paste delivered
     uint64_t clock_ = 0;
+    TimeOfDay dayStart_{12, 0, 0};
+    uint64_t freeHeap_ = 400000;
     CalendarDate today_{2024, 5, 17};
     TPoint cursor_{};
     CursorShape cursorShape_ = CursorShape::Hidden;

@@ -5,10 +5,12 @@
 namespace tv {
 
 TimeOfDay LocalTimeOfDay() {
-    const std::time_t now = std::time(nullptr);
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    const std::time_t now = ts.tv_sec;
     std::tm local{};
     if (!localtime_r(&now, &local)) return {};
-    return {local.tm_hour, local.tm_min, local.tm_sec};
+    return {local.tm_hour, local.tm_min, local.tm_sec, int(ts.tv_nsec / 1000000)};
 }
 
 CalendarDate LocalDate() {

@@ -8,6 +8,7 @@ namespace tv {
 
 struct TimeOfDay {
     int hour = 0, minute = 0, second = 0;
+    int millisecond = 0;  // into the second: when the clock's text next changes
 };
 
 // A day of the Gregorian calendar; month and day count from 1.

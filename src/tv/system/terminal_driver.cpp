@@ -17,9 +17,11 @@
 #include <curses.h>
 #include <term.h>
 
-#include "text/cp866.h"
 #include "tv/system/attribute_style.h"
+#include "tv/system/os_memory.h"
 #include "tv/system/os_time.h"
+#include "tv/system/screen_writer.h"
+#include "tv/system/terminal_charset.h"
 #include "tv/system/terminal_guard.h"
 
 namespace tv {
@@ -45,16 +47,21 @@ bool InsideGnuScreen(std::string_view term) {
     return sty && *sty && (!std::getenv("TMUX") || term.starts_with("screen"));
 }
 
-int winchPipeWrite = -1;
+// The signal handlers only wake poll(), which does the work: one byte for
+// a size change, another for a stop asked for by job control.
+int wakePipeWrite = -1;
+constexpr char WakeResize = 1, WakeStop = 2;
 
-void OnWindowChange(int) {
+void Wake(char byte) {
     const int saved = errno;
-    const char byte = 1;
-    if (write(winchPipeWrite, &byte, 1) < 0) {
+    if (write(wakePipeWrite, &byte, 1) < 0) {
         // full pipe: a wake-up is already waiting
     }
     errno = saved;
 }
+
+void OnWindowChange(int) { Wake(WakeResize); }
+void OnStopRequest(int) { Wake(WakeStop); }
 
 void WriteAll(int fd, std::string_view s) {
     while (!s.empty()) {
@@ -70,36 +77,58 @@ std::string Capability(const char* name) {
     return s && s != reinterpret_cast<const char*>(-1) ? std::string(s) : std::string();
 }
 
-// ncursesw shows nothing but ASCII outside a UTF-8 locale.
-void UseUtf8Locale() {
-    std::setlocale(LC_ALL, "");
+bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+
+// The terminal's character set follows the locale's codeset.
+TerminalCharset LocaleCharset() {
+    std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
-    if (codeset && std::strcmp(codeset, "UTF-8") == 0) return;
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+    return CharsetForCodeset(codeset ? codeset : "");
+}
+
+// DECSCUSR with a shape number, from the terminal's Ss capability.
+std::string CursorStyle(const std::string& ss, int shape) {
+    if (ss.empty()) return {};
+    const char* s = tiparm(ss.c_str(), shape);
+    return s ? std::string(s) : std::string();
+}
+
+termios RawMode(termios t) {
+    t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    t.c_oflag &= ~tcflag_t(OPOST);  // a line feed only goes down, as the writer expects
+    t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    t.c_cflag &= ~tcflag_t(CSIZE | PARENB);
+    t.c_cflag |= CS8;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
 }
 
 }  // namespace
 
-struct TerminalDriver::Curses {
-    SCREEN* screen = nullptr;
+// The terminal: its settings, its capabilities from terminfo, and the
+// writer that turns frames into its bytes.
+struct TerminalDriver::Terminal {
     int inFd = STDIN_FILENO;
     int outFd = STDOUT_FILENO;
     termios original{};
     int wake[2] = {-1, -1};
     struct sigaction oldWinch {};
+    struct sigaction oldStop {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
-    std::string enterModes, leaveModes;
+    std::string enterScreen, leaveScreen;  // smcup / rmcup
+    std::string enterModes, leaveModes;    // all that program mode turns on and off
     std::string emergencyLeave;
+    TerminalCharset charset;
+    std::unique_ptr<ScreenWriter> writer;
+    std::string out;  // one frame's bytes, kept for its storage
     bool hasClipboard = false;  // terminfo's Ms: the terminal takes OSC 52
 
-    ~Curses() {
-        if (screen) {
-            delscreen(screen);
-            tcsetattr(inFd, TCSANOW, &original);
-        }
+    ~Terminal() {
         if (wake[0] >= 0) {
             sigaction(SIGWINCH, &oldWinch, nullptr);
-            winchPipeWrite = -1;
+            sigaction(SIGTSTP, &oldStop, nullptr);
+            wakePipeWrite = -1;
             close(wake[0]);
             close(wake[1]);
         }
@@ -123,70 +152,74 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     }
     // A terminal that cannot move its cursor (dumb, a printing terminal)
     // cannot show a screen.
-    const bool addressable = !Capability("cup").empty() && tigetflag(const_cast<char*>("hc")) <= 0;
-    del_curterm(cur_term);
-    if (!addressable) {
+    if (Capability("cup").empty() || tigetflag(const_cast<char*>("hc")) > 0) {
         error = std::string("terminal type \"") + term + "\" cannot show a full screen";
         return nullptr;
     }
 
-    auto c = std::make_unique<TerminalDriver::Curses>();
+    auto c = std::make_unique<TerminalDriver::Terminal>();
     if (tcgetattr(c->inFd, &c->original) != 0 || pipe2(c->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         error = std::string("cannot set up the terminal: ") + std::strerror(errno);
         return nullptr;
     }
-    // Our own handler, installed first, keeps ncurses from installing its own.
-    winchPipeWrite = c->wake[1];
+    // A stop that the parent has us ignore stays ignored.
+    wakePipeWrite = c->wake[1];
     struct sigaction sa{};
-    sa.sa_handler = OnWindowChange;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
+    sa.sa_handler = OnWindowChange;
     sigaction(SIGWINCH, &sa, &c->oldWinch);
-
-    UseUtf8Locale();
-    use_env(TRUE);
-    use_tioctl(TRUE);
-    c->screen = newterm(term, stdout, stdin);
-    if (!c->screen) {
-        error = std::string("cannot open terminal \"") + term + "\"";
-        return nullptr;
-    }
-    set_term(c->screen);
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    typeahead(-1);
-    mousemask(0, nullptr);
-    curs_set(0);
-    c->hasClipboard = !Capability("Ms").empty();
+    sigaction(SIGTSTP, nullptr, &c->oldStop);
+    sa.sa_handler = OnStopRequest;
+    if (c->oldStop.sa_handler != SIG_IGN) sigaction(SIGTSTP, &sa, nullptr);
 
     // Black-and-white sends no colour at all: the terminal's own colours stay.
     const char* noColorVariable = std::getenv("NO_COLOR");
     const bool noColor = noColorVariable && *noColorVariable;
-    if (!noColor && has_colors() && start_color() == OK && COLORS >= 8) {
-        c->colours = COLORS >= 16 && COLOR_PAIRS > 256 ? 16 : COLOR_PAIRS >= 64 ? 8 : 0;
-        // Pair 0 is then the terminal's own colours, which ncurses goes back
-        // to after every refresh in fewer bytes; 16 colours never draw with it.
-        if (c->colours == 16) use_default_colors();
-    }
+    const int colors = tigetnum(const_cast<char*>("colors"));
+    c->colours = noColor ? 0 : colors >= 16 ? 16 : colors >= 8 ? 8 : 0;
     const DisplayMode mode = DisplayModeFor(noColor, c->colours);
+
+    c->charset = LocaleCharset();
+    WriterCaps caps;
+    caps.mode = mode;
+    caps.colours = c->colours;
+    caps.eraseLine = !Capability("el").empty();
+    caps.bce = Flag("bce");
+    // tmux and screen are often run with the outer terminal's TERM, whose
+    // REP they do not carry out.
+    const bool multiplexer = std::getenv("TMUX") || std::getenv("STY");
+    caps.repeat = !Capability("rep").empty() && !multiplexer;
+    caps.autoWrap = Flag("am") && Flag("xenl");
+    // Synchronized updates where terminfo says the terminal has them.
+    caps.synchronized = !Capability("Sync").empty();
+    caps.hideCursor = Capability("civis");
+    caps.showCursor = Capability("cnorm");
+    const std::string ss = Capability("Ss");
+    caps.underlineCursor = CursorStyle(ss, 4);
+    caps.blockCursor = CursorStyle(ss, 2);
+    caps.normalCursor = Capability("Se");
+    if (caps.normalCursor.empty()) caps.normalCursor = CursorStyle(ss, 0);
+    caps.glyphs = c->charset.glyphs;
+    c->hasClipboard = !Capability("Ms").empty();
+    c->enterScreen = Capability("smcup");
+    c->leaveScreen = Capability("rmcup");
+    c->writer = std::make_unique<ScreenWriter>(caps);
     const bool mouse = !InsideGnuScreen(term);
     // The keypad transmit mode, as every curses program sets it: st, for one,
     // sends its editing keys as terminfo names them only then.
-    c->enterModes = std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") + Capability("smkx");
-    c->leaveModes = Capability("rmkx") + (mouse ? std::string(LeaveMouse) : "") + std::string(LeaveModes);
-    c->emergencyLeave = c->leaveModes + "\x1b[0m" + Capability("cnorm") + Capability("rmcup");
+    c->enterModes = c->enterScreen + std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") + Capability("smkx");
+    c->leaveModes = Capability("rmkx") + (mouse ? std::string(LeaveMouse) : "") + std::string(LeaveModes) +
+                    c->writer->leave() + c->leaveScreen;
+    c->emergencyLeave = c->leaveModes;
     return std::unique_ptr<ScreenDriver>(new TerminalDriver(std::move(c), mode));
 }
 
-TerminalDriver::TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode)
-    : curses_(std::move(curses)),
+TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode mode)
+    : terminal_(std::move(terminal)),
       mode_(mode),
-      input_(curses_->inFd, curses_->wake[0], MonotonicMs),
-      pairReady_(257, false) {
+      input_(terminal_->inFd, terminal_->wake[0], MonotonicMs, &terminal_->charset) {
     updateSize();
-    wrefresh(stdscr);  // enters the alternate screen
     enterModes();
 }
 
@@ -211,123 +244,68 @@ std::string ClipboardSequence(std::string_view utf8) {
 void TerminalDriver::setClipboard(std::string_view utf8) {
     // Only terminals whose terminfo names the sequence (Ms) take it; the
     // Linux console, for one, would show it.
-    if (suspended_ || !curses_->hasClipboard) return;
-    WriteAll(curses_->outFd, ClipboardSequence(utf8));
+    if (suspended_ || !terminal_->hasClipboard) return;
+    WriteAll(terminal_->outFd, ClipboardSequence(utf8));
 }
 
 TerminalDriver::~TerminalDriver() {
-    if (!suspended_) {
-        leaveModes();
-        endwin();
-    }
+    if (!suspended_) leaveModes();
 }
 
+// Program mode: raw input, the alternate screen, mouse and paste reports.
 void TerminalDriver::enterModes() {
-    WriteAll(curses_->outFd, curses_->enterModes);
-    terminal_guard::Arm(curses_->outFd, curses_->original, curses_->emergencyLeave);
+    const termios raw = RawMode(terminal_->original);
+    tcsetattr(terminal_->inFd, TCSANOW, &raw);
+    WriteAll(terminal_->outFd, terminal_->enterModes);
+    terminal_->writer->invalidate();
+    terminal_guard::Arm(terminal_->outFd, terminal_->original, terminal_->emergencyLeave);
 }
 
 void TerminalDriver::leaveModes() {
     terminal_guard::Disarm();
-    WriteAll(curses_->outFd, curses_->leaveModes);
+    WriteAll(terminal_->outFd, terminal_->leaveModes);
+    tcsetattr(terminal_->inFd, TCSANOW, &terminal_->original);
 }
 
 bool TerminalDriver::updateSize() {
     winsize ws{};
-    if (ioctl(curses_->outFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-        (ws.ws_row != LINES || ws.ws_col != COLS)) {
-        resizeterm(ws.ws_row, ws.ws_col);
+    TPoint now = size_;
+    if (ioctl(terminal_->outFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        now = {ws.ws_col, ws.ws_row};
+    } else if (size_.X == 0) {
+        const int termCols = tigetnum(const_cast<char*>("cols")), termRows = tigetnum(const_cast<char*>("lines"));
+        now = {termCols > 0 ? termCols : 80, termRows > 0 ? termRows : 24};
     }
-    const TPoint now{std::max(COLS, 1), std::max(LINES, 1)};
     const bool changed = now != size_;
     size_ = now;
-    if (changed) shown_.clear();
+    if (changed) terminal_->writer->invalidate();
     return changed;
 }
 
-int TerminalDriver::pairFor(int fg, int bg) {
-    const int n = curses_->colours;
-    int pair;
-    if (n == 16) {
-        pair = 1 + bg * 16 + fg;
-    } else {
-        // 64 pairs for 8 colours: pair 0 is fixed to white on black, so count
-        // foregrounds downwards from white.
-        pair = bg * 8 + (7 - fg);
-        if (pair == 0) return 0;
-    }
-    if (!pairReady_[std::size_t(pair)]) {
-        init_extended_pair(pair, fg, bg);
-        pairReady_[std::size_t(pair)] = true;
-    }
-    return pair;
-}
-
-void TerminalDriver::drawCell(int x, int y, const ShownCell& shown) {
-    const CellStyle& style = shown.style;
-    attr_t attrs = A_NORMAL;
-    if (style.bold) attrs |= A_BOLD;
-    if (style.dim) attrs |= A_DIM;
-    if (style.underline) attrs |= A_UNDERLINE;
-    if (style.reverse) attrs |= A_REVERSE;
-    int pair = style.fg >= 0 ? pairFor(style.fg, style.bg) : 0;
-    const wchar_t glyph[2] = {wchar_t(shown.glyph), L'\0'};
-    cchar_t cc;
-    setcchar(&cc, glyph, attrs, 0, &pair);
-    // The bottom-right cell reports an error (the cursor cannot advance) but is drawn.
-    mvwadd_wch(stdscr, y, x, &cc);
-}
-
 void TerminalDriver::present(const Cell* cells, int width, int height) {
-    if (suspended_) return;
-    const std::size_t total = std::size_t(size_.X) * std::size_t(size_.Y);
-    const bool repaintAll = shown_.size() != total;
-    if (repaintAll) {
-        shown_.assign(total, Cell{});
-        clearok(curscr, TRUE);
-    }
-    // The changed cells in the order ncurses sends them, so that each can
-    // see its neighbours' colours.
-    changed_.clear();
-    const int w = std::min(width, size_.X), h = std::min(height, size_.Y);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const Cell cell = cells[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            Cell& shown = shown_[std::size_t(y) * std::size_t(size_.X) + std::size_t(x)];
-            if (!repaintAll && cell == shown) continue;
-            shown = cell;
-            changed_.push_back({x, y, ShowCell(cell, mode_, curses_->colours)});
-        }
-    }
-    // ncurses starts every refresh from the normal attribute.
-    for (std::size_t i = 0; i < changed_.size(); ++i) {
-        ChangedCell& c = changed_[i];
-        BorrowInvisibleColour(c.shown, i > 0 ? changed_[i - 1].shown.style : CellStyle{},
-                              i + 1 < changed_.size() ? changed_[i + 1].shown.style : CellStyle{});
-        drawCell(c.x, c.y, c.shown);
-    }
-    applyCursor();
-    wrefresh(stdscr);
+    if (suspended_ || width != size_.X || height != size_.Y) return;  // a frame for another size is stale
+    frame_.assign(cells, cells + std::size_t(width) * std::size_t(height));
+    flushFrame();
 }
 
-void TerminalDriver::applyCursor() {
-    const bool visible = cursorShape_ != CursorShape::Hidden && cursor_.X >= 0 && cursor_.Y >= 0 &&
-                         cursor_.X < size_.X && cursor_.Y < size_.Y;
-    if (visible) wmove(stdscr, cursor_.Y, cursor_.X);
-    leaveok(stdscr, !visible);  // a hidden cursor is not moved back after drawing
-    curs_set(!visible ? 0 : cursorShape_ == CursorShape::Block ? 2 : 1);
+void TerminalDriver::flushFrame() {
+    if (frame_.size() != std::size_t(size_.X) * std::size_t(size_.Y)) return;
+    std::string& out = terminal_->out;
+    out.clear();
+    terminal_->writer->frame(frame_.data(), size_.X, size_.Y, cursor_, cursorShape_, out);
+    if (!out.empty()) WriteAll(terminal_->outFd, out);
 }
 
 void TerminalDriver::setCursor(TPoint where, CursorShape shape) {
     if (where == cursor_ && shape == cursorShape_) return;
     cursor_ = where;
     cursorShape_ = shape;
-    if (suspended_) return;
-    applyCursor();
-    wrefresh(stdscr);
+    if (!suspended_) flushFrame();
 }
 
 uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
+TimeOfDay TerminalDriver::timeOfDay() const { return LocalTimeOfDay(); }
+uint64_t TerminalDriver::freeHeapBytes() const { return FreeHeapBytes(); }
 
 PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = MonotonicMs();
@@ -341,10 +319,16 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
         switch (input_.poll(event, left)) {
             case TerminalInput::Status::Event: return PollResult::Event;
             case TerminalInput::Status::Timeout: return PollResult::Timeout;
+            case TerminalInput::Status::Closed: terminal_guard::HangUp();  // the terminal is gone
             case TerminalInput::Status::Wake: break;
         }
         char drain[64];
-        while (read(curses_->wake[0], drain, sizeof drain) > 0) {
+        bool stop = false;
+        for (ssize_t n; (n = read(terminal_->wake[0], drain, sizeof drain)) > 0;)
+            stop = stop || std::memchr(drain, WakeStop, std::size_t(n)) != nullptr;
+        if (stop && !suspended_) {
+            stopForJobControl();
+            return PollResult::Resized;  // everything is drawn anew
         }
         if (!suspended_ && updateSize()) return PollResult::Resized;
     }
@@ -353,16 +337,23 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
 void TerminalDriver::suspend() {
     if (suspended_) return;
     leaveModes();
-    endwin();
     suspended_ = true;
+}
+
+void TerminalDriver::stopForJobControl() {
+    suspend();
+    // Stopped with the default action, until SIGCONT; then our handler again.
+    struct sigaction handler {};
+    sigaction(SIGTSTP, nullptr, &handler);
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &handler, nullptr);
+    resume();
 }
 
 void TerminalDriver::resume() {
     if (!suspended_) return;
     suspended_ = false;
-    wrefresh(stdscr);  // back into program mode and the alternate screen
-    clearok(curscr, TRUE);
-    shown_.clear();
     enterModes();
     if (updateSize()) resizedWhileAway_ = true;
 }

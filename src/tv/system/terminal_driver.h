@@ -1,12 +1,12 @@
-// The real screen: a terminal through ncursesw. Input is read as raw bytes
-// and decoded by TerminalInput; output is cells turned into UTF-8 glyphs.
+// The real screen: a terminal described by terminfo. Input is read as raw
+// bytes and decoded by TerminalInput; output is what ScreenWriter makes of
+// each frame, written at once.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tv/system/attribute_style.h"
 #include "tv/system/driver.h"
 #include "tv/system/terminal_input.h"
 
@@ -33,6 +33,8 @@ public:
     void setCursor(TPoint where, CursorShape shape) override;
     PollResult poll(TEvent& event, int timeoutMs) override;
     uint64_t nowMs() const override;
+    TimeOfDay timeOfDay() const override;
+    uint64_t freeHeapBytes() const override;
     CalendarDate today() const override { return LocalDate(); }
     void suspend() override;
     void resume() override;
@@ -40,31 +42,24 @@ public:
 
 private:
     friend std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error);
-    struct Curses;  // the ncurses screen and what belongs to it
+    struct Terminal;  // its settings, capabilities and writer
 
-    TerminalDriver(std::unique_ptr<Curses> curses, DisplayMode mode);
+    TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode mode);
     void enterModes();
     void leaveModes();
     bool updateSize();  // true when the size changed
-    void applyCursor();
-    void drawCell(int x, int y, const ShownCell& shown);
-    int pairFor(int fg, int bg);
+    void flushFrame();  // writes what the terminal lacks of frame_ and the cursor
+    void stopForJobControl();  // as SIGTSTP asked: terminal given back, stopped, taken again
 
-    std::unique_ptr<Curses> curses_;
+    std::unique_ptr<Terminal> terminal_;
     DisplayMode mode_;
     TPoint size_;
-    std::vector<Cell> shown_;  // what the terminal shows; empty: unknown
-    struct ChangedCell {
-        int x, y;
-        ShownCell shown;
-    };
-    std::vector<ChangedCell> changed_;  // kept between frames for its storage
+    std::vector<Cell> frame_;  // the last frame presented
     TPoint cursor_;
     CursorShape cursorShape_ = CursorShape::Hidden;
     TerminalInput input_;
     bool suspended_ = false;
     bool resizedWhileAway_ = false;
-    std::vector<bool> pairReady_;
 };
 
 }  // namespace tv

@@ -56,17 +56,21 @@ void AtExit() {
     Restore();
 }
 
-void InstallHandlers() {
-    if (installed) return;
-    installed = true;
+void Catch(int sig) {
     struct sigaction sa{};
     sa.sa_handler = OnFatalSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigaction(sig, &sa, nullptr);
+}
+
+void InstallHandlers() {
+    if (installed) return;
+    installed = true;
     for (int sig : FatalSignals) {
         struct sigaction old{};
         sigaction(sig, nullptr, &old);
-        if (old.sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);  // nohup stays nohup
+        if (old.sa_handler != SIG_IGN) Catch(sig);  // nohup stays nohup
     }
     std::atexit(AtExit);
 }
@@ -99,6 +103,12 @@ bool AddExitHook(ExitHook hook) {
 void RemoveExitHook(ExitHook hook) {
     for (volatile ExitHook& slot : hooks)
         if (slot == hook) slot = nullptr;
+}
+
+void HangUp() {
+    Catch(SIGHUP);
+    raise(SIGHUP);
+    std::_Exit(128 + SIGHUP);  // not reached: the default action ends the program
 }
 
 }  // namespace tv::terminal_guard

@@ -28,4 +28,8 @@ constexpr int MaxExitHooks = 4;
 bool AddExitHook(ExitHook hook);  // false when all places are taken
 void RemoveExitHook(ExitHook hook);
 
+// The terminal has gone away (its input ended or failed): ends the program
+// as the hang-up signal does, also when the parent had it ignored.
+[[noreturn]] void HangUp();
+
 }  // namespace tv::terminal_guard

@@ -9,8 +9,8 @@
 
 namespace tv {
 
-TerminalInput::TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock)
-    : inFd_(inFd), wakeFd_(wakeFd), clock_(std::move(clock)) {}
+TerminalInput::TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock, const TerminalCharset* charset)
+    : inFd_(inFd), wakeFd_(wakeFd), clock_(std::move(clock)), charset_(charset) {}
 
 TerminalInput::Status TerminalInput::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = clock_();
@@ -30,6 +30,7 @@ TerminalInput::Status TerminalInput::poll(TEvent& event, int timeoutMs) {
             decoder_.timeoutElapsed(pending_);  // nothing more can come
             continue;
         }
+        if (closed_) return Status::Closed;
         int wait = -1;
         if (timeoutMs >= 0) wait = int(std::max<int64_t>(0, int64_t(timeoutMs) - int64_t(now - start)));
         if (decoderWait >= 0) {
@@ -39,10 +40,10 @@ TerminalInput::Status TerminalInput::poll(TEvent& event, int timeoutMs) {
                                         : 0;
             wait = wait < 0 ? left : std::min(wait, left);
         }
-        pollfd fds[2] = {{closed_ ? -1 : inFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        pollfd fds[2] = {{inFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
         const int ready = ::poll(fds, 2, wait);
         if (ready < 0 && errno != EINTR) return Status::Timeout;
-        if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+        if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) {
             readWaiting();
             continue;
         }
@@ -71,9 +72,11 @@ void TerminalInput::readWaiting() {
     const ssize_t n = read(inFd_, buf, sizeof buf);
     if (n > 0) {
         idleSince_.reset();
-        decoder_.feed(std::string_view(buf, std::size_t(n)), pending_);
+        const std::string_view bytes(buf, std::size_t(n));
+        if (charset_ == nullptr || charset_->utf8) decoder_.feed(bytes, pending_);
+        else decoder_.feed(InputToUtf8(*charset_, bytes), pending_);
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-        closed_ = true;  // the terminal is gone; a hang-up signal follows
+        closed_ = true;  // the terminal is gone
     }
 }
 

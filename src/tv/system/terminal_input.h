@@ -12,17 +12,20 @@
 #include <vector>
 
 #include "tv/system/input_decoder.h"
+#include "tv/system/terminal_charset.h"
 #include "tv/system/types.h"
 
 namespace tv {
 
 class TerminalInput {
 public:
-    enum class Status { Event, Timeout, Wake };
+    // Closed: the input has ended or failed, and every event it gave is out.
+    enum class Status { Event, Timeout, Wake, Closed };
 
     // `wakeFd` (-1: none) ends a wait when it becomes readable; it is not read
-    // here. `clock` gives monotonic milliseconds.
-    TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock);
+    // here. `clock` gives monotonic milliseconds. Typed bytes are in
+    // `charset` (null: UTF-8), which must outlive this.
+    TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock, const TerminalCharset* charset = nullptr);
 
     // Waits at most timeoutMs (-1: without limit) for the next event. The text
     // of a paste stays valid until the next call.
@@ -34,6 +37,7 @@ private:
     int inFd_;
     int wakeFd_;
     std::function<uint64_t()> clock_;
+    const TerminalCharset* charset_;
     InputDecoder decoder_;
     std::vector<TEvent> pending_;
     std::size_t next_ = 0;

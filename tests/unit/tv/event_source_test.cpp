@@ -13,7 +13,7 @@ class EventSourceTest : public ::testing::Test {
 protected:
     TEvent Next() {
         TEvent e;
-        while (source.Wait(e) != PollResult::Event) {
+        while (source.Wait(e, -1) != PollResult::Event) {
         }
         return e;
     }
@@ -90,12 +90,15 @@ TEST_F(EventSourceTest, AHeldButtonRepeatsAfterRepeatDelayThenEveryTick) {
     EXPECT_EQ(driver.actionsLeft(), 0u);
 }
 
-TEST_F(EventSourceTest, WaitsAtMostHalfASecondSoIdleRuns) {
-    driver.advance(2000);
+TEST_F(EventSourceTest, WaitsAsLongAsAskedOrUntilInput) {
+    driver.advance(2000).key('a');
     TEvent e;
-    EXPECT_EQ(source.Wait(e), PollResult::Timeout);
-    EXPECT_EQ(driver.nowMs(), uint64_t(TEventSource::IdleTimeoutMs));
+    EXPECT_EQ(source.Wait(e, 300), PollResult::Timeout);
+    EXPECT_EQ(driver.nowMs(), 300u);
     EXPECT_EQ(e.what, evNothing);
+    EXPECT_EQ(source.Wait(e, -1), PollResult::Event);
+    EXPECT_EQ(driver.nowMs(), 2000u);
+    EXPECT_EQ(e.keyDown.keyCode, 'a');
 }
 
 }  // namespace

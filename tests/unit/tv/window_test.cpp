@@ -32,7 +32,15 @@ private:
     bool& destroyed_;
 };
 
-class WindowTest : public ProgramTest {
+// The windows still open are destroyed with the program, after the test's own
+// members and locals: the flags they set must outlive it, so they live in a
+// base that is destroyed after ProgramTest.
+struct DestroyedFlags {
+    bool destroyed = false;
+    bool secondDestroyed = false;
+};
+
+class WindowTest : protected DestroyedFlags, public ProgramTest {
 protected:
     TrackedWindow* Open(TRect r, int16_t number = 1) {
         auto* w = new TrackedWindow(r, number, destroyed);
@@ -46,7 +54,6 @@ protected:
         e.message.infoPtr = info;
         app.PutEvent(e);
     }
-    bool destroyed = false;
 };
 
 TEST_F(WindowTest, ActiveWindowIsDrawnWithDoubleFrameTitleIconsNumberAndCorner) {
@@ -206,9 +213,8 @@ TEST_F(WindowTest, MouseDragsTheTitleAndTheCornerAndClicksTheIcons) {
 }
 
 TEST_F(WindowTest, AltNumberSelectsTheWindowWithThatNumber) {
-    bool d2 = false;
     auto* first = Open(TRect(0, 0, 30, 10), 1);
-    auto* second = new TrackedWindow(TRect(10, 5, 40, 15), 2, d2);
+    auto* second = new TrackedWindow(TRect(10, 5, 40, 15), 2, secondDestroyed);
     app.InsertWindow(second);
     ASSERT_EQ(TProgram::DeskTop->Current, second);
     driver.key(kbAlt1).run([&] { EXPECT_EQ(TProgram::DeskTop->Current, first); });

@@ -19,9 +19,9 @@ using testing::Key;
 // A pipe standing in for the terminal, read by a TerminalInput whose clock
 // moves only when the test moves it.
 struct PipeTerminal {
-    PipeTerminal() {
+    explicit PipeTerminal(const TerminalCharset* charset = nullptr) {
         EXPECT_EQ(pipe(fds), 0);
-        reader.emplace(fds[0], -1, [this] { return now; });
+        reader.emplace(fds[0], -1, [this] { return now; }, charset);
     }
     ~PipeTerminal() {
         close(fds[0]);
@@ -108,7 +108,14 @@ TEST(TerminalInput, EndOfInputResolvesWhatIsHeld) {
     t.closeWriter();
     EXPECT_EQ(t.take(), Key(0x2D78) + ", " + Key(kbEsc));
     TEvent ev;
-    EXPECT_EQ(t.reader->poll(ev, 0), TerminalInput::Status::Timeout);
+    EXPECT_EQ(t.reader->poll(ev, -1), TerminalInput::Status::Closed);  // at once, not waiting
+}
+
+TEST(TerminalInput, TypedBytesAreReadInTheTerminalsCodeset) {
+    const TerminalCharset koi8 = CharsetForCodeset("KOI8-R");
+    PipeTerminal t(&koi8);
+    t.send("\xF6\x1b\xC6");  // Ж, then Alt with Ф (the A key)
+    EXPECT_EQ(t.take(), Key(0x0086) + ", " + Key(kbAltA, kbAltShift));
 }
 
 TEST(TerminalInput, APasteOfAMegabyteIsOneEvent) {
