@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/find_dialogs.h"
+#include "shell/go_to_line_dialog.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
@@ -80,6 +81,10 @@ uint16_t EditorRequest(int request, void* info) {
         case tv::edSearchFailed: return tv::MessageBox("\x03Строка не найдена."_cp, ErrorBox);
         case tv::edReplace: return RunReplace(*static_cast<tv::TReplaceDialogRec*>(info));
         case tv::edReplacePrompt: return ReplacePrompt(*static_cast<tv::TPoint*>(info));
+        case tv::edOverwriteFile: return AboutFile("\x03%s уже существует. Заменить?"_cp, info, QuestionBox);
+        case tv::edGoToLine: return AskLineNumber(*static_cast<std::string*>(info));
+        case tv::edChangedOnDisk:
+            return AboutFile("\x03Файл %s изменён другой программой. Записать?"_cp, info, QuestionBox);
         default: return tv::cmCancel;  // nothing to show
     }
 }

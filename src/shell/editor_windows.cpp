@@ -55,11 +55,15 @@ void OpenCommandLineFiles(const std::vector<std::string>& args) {
     }
 }
 
-void CloseAllWindows() {
+bool CloseAllWindows() {
     tv::TDesktop* desktop = tv::TProgram::DeskTop;
-    if (!desktop->Valid(tv::cmClose)) return;
+    if (!desktop->Valid(tv::cmClose)) {
+        tv::Message(desktop, tv::evBroadcast, tv::cmCloseCancelled, nullptr);
+        return false;
+    }
     desktop->ForEach([](tv::TView* v) { tv::Message(v, tv::evCommand, tv::cmClose, nullptr); });
     tv::TProgram::Application->Redraw();
+    return true;
 }
 
 }  // namespace shell

@@ -33,7 +33,8 @@ void OpenChosenFile(std::string_view pattern);
 void OpenCommandLineFiles(const std::vector<std::string>& args);
 
 // Every window agrees to close (modified editors ask), then each closes;
-// the clipboard window only hides.
-void CloseAllWindows();
+// the clipboard window only hides. False, and nothing closed, when one
+// refused.
+bool CloseAllWindows();
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/ask_change_dir.h"
 #include "shell/colour_settings.h"
 #include "shell/commands.h"
+#include "shell/desktop_file.h"
 #include "shell/editor_request.h"
 #include "shell/editor_windows.h"
 #include "shell/files.h"
@@ -14,12 +15,14 @@
 #include "shell/mouse_settings.h"
 #include "shell/palettes.h"
 #include "shell/pictures.h"
+#include "shell/startup_show.h"
 #include "shell/tool_windows.h"
 #include "text/cp866.h"
 #include "tv/commands.h"
 #include "tv/desktop.h"
 #include "tv/editor_dialog.h"
 #include "tv/gadgets.h"
+#include "tv/stream_types.h"
 
 namespace shell {
 
@@ -44,7 +47,12 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
     InitViews();
 
     // Stream types, before any file that may hold them is read.
+    tv::RegisterViewTypes();
+    tv::RegisterDialogTypes();
     help::RegisterHelpTypes();
+    tv::RegisterCalendarTypes();
+    tv::RegisterCalculatorTypes();
+    tv::RegisterEditorTypes();
     help::SetPictureShower(ShowPicture);
 
     tv::TRect r = GetExtent();
@@ -90,6 +98,9 @@ void MarvolinApp::HandleEvent(tv::TEvent& event) {
         case tv::cmChangeDir: AskChangeDir(); break;
         case tv::cmCloseAll: CloseAllWindows(); break;
         case cmShowClip: ShowClipboardWindow(); break;
+        case cmSaveDesktop: SaveDesktop(); break;
+        case cmRestoreDesktop: RestoreDesktop(); break;
+        case cmStartupShow: StartupShow(event); break;
         case cmSearchReference: SearchReference(*this, event); break;
         default: return;
     }

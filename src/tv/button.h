@@ -14,6 +14,9 @@ constexpr uint8_t bfNormal = 0x00, bfDefault = 0x01, bfLeftJust = 0x02, bfBroadc
 class TButton : public TView {
 public:
     TButton(const TRect& bounds, std::string_view title, uint16_t command, uint8_t flags);
+    // Loading constructor: disabled while its command is.
+    explicit TButton(TStream& s);
+    void Store(TStream& s) const override;
 
     void Draw() override;
     const TPalette* GetPalette() const override;

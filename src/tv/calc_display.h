@@ -18,6 +18,9 @@ constexpr uint16_t cmCalcButton = 300;
 class TCalcDisplay : public TView {
 public:
     explicit TCalcDisplay(const TRect& bounds);
+    // Loading constructor: the whole state, so that a sum goes on.
+    explicit TCalcDisplay(TStream& s);
+    void Store(TStream& s) const override;
 
     void Draw() override;
     const TPalette* GetPalette() const override;

@@ -12,6 +12,8 @@ class TCalcDisplay;
 class TCalculator : public TDialog {
 public:
     TCalculator();  // on (5,3)-(29,18) of the desktop
+    explicit TCalculator(TStream& s);
+    void Store(TStream& s) const override;
 
     TCalcDisplay* Display = nullptr;
 };

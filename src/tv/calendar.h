@@ -18,6 +18,8 @@ class TCalendarView : public TView {
 public:
     // Opens on the month of today's date as the program's driver tells it.
     explicit TCalendarView(const TRect& bounds);
+    explicit TCalendarView(TStream& s);  // the month shown
+    void Store(TStream& s) const override;
 
     void Draw() override;
     void HandleEvent(TEvent& event) override;
@@ -36,6 +38,7 @@ public:
 class TCalendarWindow : public TWindow {
 public:
     TCalendarWindow();
+    explicit TCalendarWindow(TStream& s);
 };
 
 }  // namespace tv

@@ -20,5 +20,12 @@ constexpr uint16_t cmReceivedFocus = 50, cmReleasedFocus = 51, cmCommandSetChang
                    cmScrollBarChanged = 53, cmScrollBarClicked = 54, cmSelectWindowNum = 55,
                    cmListItemSelected = 56, cmRecordHistory = 60, cmGrabDefault = 61,
                    cmReleaseDefault = 62, cmUpdateTitle = 63;
+// A closing of several windows was cancelled: any agreement to drop
+// changes given on the way no longer holds.
+constexpr uint16_t cmCloseCancelled = 64;
+// The program is being terminated: each modified editor keeps its text in a
+// file of its own and adds a line about it to the std::vector<std::string>
+// that infoPtr points to.
+constexpr uint16_t cmKeepUnsavedWork = 65;
 
 }  // namespace tv

@@ -13,6 +13,8 @@ enum DialogPalette { dpBlueDialog = 0, dpCyanDialog = 1, dpGrayDialog = 2 };
 class TDialog : public TWindow {
 public:
     TDialog(const TRect& bounds, std::string_view title);
+    explicit TDialog(TStream& s);
+    void Store(TStream& s) const override;
 
     TRect CalcBounds(const TRect& design, TPoint designSize, TPoint ownerSize) override;
     const TPalette* GetPalette() const override;  // 32 entries: gray, blue or cyan dialog colours

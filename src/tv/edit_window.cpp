@@ -66,9 +66,11 @@ void TEditWindow::Close() {
 
 std::string TEditWindow::GetTitle(int maxSize) {
     if (Editor->IsClipboard()) return "Clipboard";
-    if (Editor->FileName.empty()) return std::string("без имени"_cp);
+    // The encoding the text is saved in follows the name.
+    const std::string encoding = Editor->Format.encoding == TextEncoding::Utf8 ? " (UTF-8)" : " (866)";
+    if (Editor->FileName.empty()) return std::string("без имени"_cp) + encoding;
     // A long path loses its beginning, so that the file's own name shows.
-    const std::string& name = Editor->FileName;
+    const std::string name = Editor->FileName + encoding;
     if (maxSize < 4 || int(name.size()) <= maxSize) return name;
     return ".." + name.substr(name.size() - std::size_t(maxSize - 2));
 }

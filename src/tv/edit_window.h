@@ -16,6 +16,9 @@ class TScrollBar;
 class TEditWindow : public TWindow {
 public:
     TEditWindow(const TRect& bounds, std::string_view fileName, int16_t number);
+    explicit TEditWindow(TStream& s);
+    void Store(TStream& s) const override;
+    bool Valid(uint16_t command) override;  // cmValid: false for a stored window that lacks a part
 
     void Close() override;
     // "Clipboard" for the clipboard, "без имени" while untitled, else the
@@ -27,12 +30,12 @@ public:
     // below the minimum size (a tiny terminal) leaves no trace.
     void ChangeBounds(const TRect& bounds) override;
 
-    TFileEditor* Editor;
+    TFileEditor* Editor = nullptr;
 
 private:
-    TScrollBar* hScrollBar_;
-    TScrollBar* vScrollBar_;
-    TIndicator* indicator_;
+    TScrollBar* hScrollBar_ = nullptr;
+    TScrollBar* vScrollBar_ = nullptr;
+    TIndicator* indicator_ = nullptr;
 };
 
 }  // namespace tv

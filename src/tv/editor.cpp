@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <new>
 
-#include "text/cp866.h"
+#include "tv/clipboard.h"
 #include "tv/commands.h"
 #include "tv/editor_dialog.h"
+#include "tv/editor_text.h"
 #include "tv/indicator.h"
 #include "tv/scroll_bar.h"
 
@@ -32,7 +33,7 @@ TEditor::~TEditor() {
 }
 
 const TPalette* TEditor::GetPalette() const {
-    static const TPalette palette = "\x06\x07";
+    static const TPalette palette = "\x06\x07\x08";  // text, selected text, a placeholder
     return &palette;
 }
 
@@ -44,14 +45,43 @@ namespace {
 
 int CellWidth(char c, int column) { return c == '\t' ? TEditor::TabSize - column % TEditor::TabSize : 1; }
 
+// A placeholder shows as a square, the way a terminal shows a character its
+// font lacks, in a colour of its own.
+constexpr uint8_t PlaceholderGlyph = 0xFE;
+
 }  // namespace
+
+// The characters in [from, to), which holds no tab: a placeholder is one.
+int TEditor::CharsIn(std::size_t from, std::size_t to) const {
+    int count = int(to - from);
+    for (std::size_t p = Buffer.FindChar(editor_text::Mark, from, to); p < to; p = Buffer.FindChar(editor_text::Mark, p, to)) {
+        count -= int(Buffer.CharLength(p)) - 1;
+        p += Buffer.CharLength(p);
+    }
+    return count;
+}
+
+// The position `count` characters after `from`, going no further than `to`.
+std::size_t TEditor::SkipChars(std::size_t from, std::size_t to, int count) const {
+    std::size_t p = from;
+    while (count > 0 && p < to) {
+        const std::size_t mark = Buffer.FindChar(editor_text::Mark, p, to);
+        if (int(mark - p) >= count) return p + std::size_t(count);
+        count -= int(mark - p);
+        p = mark;
+        if (p == to) break;
+        p += Buffer.CharLength(p);
+        --count;
+    }
+    return p;
+}
 
 // Both walk from tab to tab, so that a line of megabytes costs little.
 int TEditor::ColumnOf(std::size_t pos) const {
     int column = 0;
     for (std::size_t p = Buffer.LineStart(Buffer.LineOf(pos)); p < pos;) {
         const std::size_t tab = Buffer.FindChar('\t', p, pos);
-        column += int(tab - p);
+        column += CharsIn(p, tab);
         if (tab == pos) break;
         column += CellWidth('\t', column);
         p = tab + 1;
@@ -64,8 +94,9 @@ std::size_t TEditor::PosAtColumn(std::size_t line, int column) const {
     int c = 0;
     for (std::size_t p = Buffer.LineStart(line); p < end;) {
         const std::size_t tab = Buffer.FindChar('\t', p, end);
-        if (column < c + int(tab - p)) return p + std::size_t(column - c);
-        c += int(tab - p);
+        const int chars = CharsIn(p, tab);
+        if (column < c + chars) return SkipChars(p, tab, column - c);
+        c += chars;
         if (tab == end || c + CellWidth('\t', c) > column) return tab;
         c += CellWidth('\t', c);
         p = tab + 1;
@@ -86,30 +117,32 @@ TPoint TEditor::CursorLocation() const {
 
 // ---- drawing --------------------------------------------------------------------
 
-void TEditor::DrawLine(std::size_t line, TDrawBuffer& b, uint8_t normal, uint8_t selected) const {
-    b.MoveChar(0, ' ', normal, Size.X);
+void TEditor::DrawLine(std::size_t line, TDrawBuffer& b, const uint8_t (&colors)[3]) const {
+    b.MoveChar(0, ' ', colors[0], Size.X);
     if (line >= Buffer.LineCount()) return;
     const std::size_t selStart = Buffer.SelStart(), selEnd = Buffer.SelEnd();
     const std::size_t end = Buffer.LineEnd(line);
     const std::size_t first = PosAtColumn(line, Delta.X);  // what lies left of the view is skipped
-    for (std::size_t p = first, column = std::size_t(ColumnOf(first)); p < end && int(column) < Delta.X + Size.X; ++p) {
+    int column = ColumnOf(first);
+    for (std::size_t p = first; p < end && column < Delta.X + Size.X; p += Buffer.CharLength(p)) {
         const char c = Buffer.At(p);
-        const int w = CellWidth(c, int(column));
-        const uint8_t attr = p >= selStart && p < selEnd ? selected : normal;
+        const int w = CellWidth(c, column);
+        const bool placeholder = c == editor_text::Mark;
+        const uint8_t attr = p >= selStart && p < selEnd ? colors[1] : placeholder ? colors[2] : colors[0];
+        const uint8_t glyph = placeholder ? PlaceholderGlyph : c == '\t' ? uint8_t(' ') : static_cast<uint8_t>(c);
         for (int k = 0; k < w; ++k, ++column) {
-            const int x = int(column) - Delta.X;
-            if (x < 0 || x >= Size.X) continue;
-            b[x] = Cell{c == '\t' ? uint8_t(' ') : static_cast<uint8_t>(c), attr};
+            const int x = column - Delta.X;
+            if (x >= 0 && x < Size.X) b[x] = Cell{glyph, attr};
         }
     }
 }
 
 void TEditor::Draw() {
-    const uint16_t colors = GetColor(0x0201);
-    const uint8_t normal = uint8_t(colors & 0xFF), selected = uint8_t(colors >> 8);
+    const uint16_t pair = GetColor(0x0201);
+    const uint8_t colors[3] = {uint8_t(pair & 0xFF), uint8_t(pair >> 8), uint8_t(GetColor(3) & 0xFF)};
     TDrawBuffer b;
     for (int y = 0; y < Size.Y; ++y) {
-        DrawLine(std::size_t(Delta.Y + y), b, normal, selected);
+        DrawLine(std::size_t(Delta.Y + y), b, colors);
         WriteLine(0, y, Size.X, 1, b);
     }
 }
@@ -192,11 +225,11 @@ bool TEditor::Edit(const std::function<void()>& change) {
 
 bool TEditor::InsertText(std::string_view text, bool selectText) {
     if (text.empty() && !HasSelection()) return true;
-    return Edit([&] { Buffer.InsertText(text, selectText); });
+    return Edit([&] { Buffer.InsertText(HoldsUnicode() ? std::string(text) : editor_text::OnlyCp866(text), selectText); });
 }
 
 bool TEditor::InsertPaste(std::string_view utf8) {
-    std::string text = text::Utf8ToCp866Lossy(utf8);
+    std::string text = editor_text::FromUtf8(utf8);  // what CP866 lacks as placeholders
     const std::string_view lineBreak = Buffer.LineBreak();
     if (lineBreak != "\n") {
         std::string withBreaks;
@@ -226,9 +259,15 @@ void TEditor::Undo() {
     Edit([&] { Buffer.Undo(); });
 }
 
+void TEditor::Redo() {
+    if (!Buffer.CanRedo()) return;
+    Edit([&] { Buffer.Redo(); });
+}
+
 bool TEditor::ClipCopy() {
     if (Clipboard == nullptr || IsClipboard() || !HasSelection()) return false;
-    return Clipboard->InsertFrom(this);
+    clipboard::Copy(Buffer.Text(Buffer.SelStart(), Buffer.SelEnd()));
+    return Clipboard->HasSelection();
 }
 
 void TEditor::ClipCut() {

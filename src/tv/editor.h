@@ -22,11 +22,15 @@ class TEditor : public TView {
 public:
     // The bars and the indicator belong to the owner; any may be nullptr.
     TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator);
+    // Loading constructor: the bars and the indicator are linked as siblings.
+    explicit TEditor(TStream& s);
     ~TEditor() override;
+    void Store(TStream& s) const override;
+    void Awaken() override;  // the bars and the indicator show the text
 
     void ChangeBounds(const TRect& bounds) override;
     void Draw() override;
-    const TPalette* GetPalette() const override;  // normal and selected text
+    const TPalette* GetPalette() const override;  // normal and selected text, placeholders
     void HandleEvent(TEvent& event) override;
     void SetState(uint16_t state, bool enable) override;
     bool Valid(uint16_t command) override;  // cmValid: whether the editor could be made
@@ -42,6 +46,7 @@ public:
     bool InsertPaste(std::string_view utf8);
     void DeleteSelect();
     void Undo();
+    void Redo();
 
     // ---- searching --------------------------------------------------------------
     void Find();     // asks through edFind, then searches
@@ -78,6 +83,9 @@ public:
     static constexpr int MinLineWidth = 256;
 
 protected:
+    // Whether the text may hold characters that CP866 lacks; where not,
+    // inserted ones become "?" at once, as they would be saved.
+    virtual bool HoldsUnicode() const { return true; }
     // The commands this editor enables while active and gives back after.
     virtual TCommandSet EditorCommands() const;
     void SetCmdState(uint16_t command, bool enable);
@@ -88,6 +96,8 @@ protected:
     void Update();
 
 private:
+    int CharsIn(std::size_t from, std::size_t to) const;
+    std::size_t SkipChars(std::size_t from, std::size_t to, int count) const;
     int ColumnOf(std::size_t pos) const;
     std::size_t PosAtColumn(std::size_t line, int column) const;
     std::size_t PosAtMouse(TPoint global) const;
@@ -98,9 +108,10 @@ private:
     void HandleMouse(TEvent& event);
     void NewLine();
     void DeleteLine();
+    void GoToLine();  // asks through edGoToLine
     void ReplaceAllWithoutPrompt();
     void UpdateScrollBars();
-    void DrawLine(std::size_t line, TDrawBuffer& b, uint8_t normal, uint8_t selected) const;
+    void DrawLine(std::size_t line, TDrawBuffer& b, const uint8_t (&colors)[3]) const;
 
     int desiredColumn_ = 0;
 };

@@ -3,24 +3,20 @@
 #include <array>
 #include <cstring>
 
+#include "text/hotkey.h"
+#include "tv/editor_text.h"
+
 namespace tv {
 
 namespace {
 
 constexpr std::size_t MinimumGap = 4096;
 
-// Words for Ctrl-Left and Ctrl-Right: Latin and Cyrillic letters, digits, "_".
-bool IsMoveWordChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return EditorBuffer::IsSearchWordChar(c) || (u >= 0x80 && u <= 0xAF) || (u >= 0xE0 && u <= 0xF7);
-}
-
+// Latin and Cyrillic letters fold alike: "привет" finds "Привет".
 std::array<unsigned char, 256> FoldTable(bool caseSensitive) {
     std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[std::size_t(i)] = static_cast<unsigned char>(i);
-    // Only Latin letters are folded; Cyrillic must match exactly.
-    if (!caseSensitive)
-        for (int c = 'a'; c <= 'z'; ++c) t[std::size_t(c)] = static_cast<unsigned char>(c - 'a' + 'A');
+    for (int i = 0; i < 256; ++i)
+        t[std::size_t(i)] = caseSensitive ? static_cast<unsigned char>(i) : text::UpCase866(static_cast<uint8_t>(i));
     return t;
 }
 
@@ -28,27 +24,46 @@ std::array<unsigned char, 256> FoldTable(bool caseSensitive) {
 
 EditorBuffer::EditorBuffer() { Load({}); }
 
-bool EditorBuffer::IsSearchWordChar(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+bool EditorBuffer::IsWordChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           (u >= 0x80 && u <= 0xAF) || (u >= 0xE0 && u <= 0xF7);
 }
 
 // ---- content ------------------------------------------------------------------
 
 void EditorBuffer::Load(std::string_view text) {
-    data_.assign(text.begin(), text.end());
-    data_.resize(text.size() + MinimumGap);
-    gapStart_ = text.size();
+    const std::string repaired = editor_text::Repaired(text);
+    std::vector<char> storage(repaired.size() + MinimumGap);
+    std::memcpy(storage.data(), repaired.data(), repaired.size());
+    Adopt(std::move(storage), repaired.size());
+}
+
+void EditorBuffer::Adopt(std::vector<char>&& storage, std::size_t length) {
+    data_ = std::move(storage);
+    if (data_.size() < length + MinimumGap) data_.resize(length + MinimumGap);
+    gapStart_ = length;
     gapEnd_ = data_.size();
-    lineStarts_.assign(1, 0);
-    for (const char* p = text.data(), *end = text.data() + text.size(); p < end;) {
-        const void* nl = std::memchr(p, '\n', std::size_t(end - p));
-        if (nl == nullptr) break;
-        p = static_cast<const char*>(nl) + 1;
-        lineStarts_.push_back(std::size_t(p - text.data()));
-    }
+    IndexLines();
     cursor_ = anchor_ = 0;
     undo_.clear();
+    redo_.clear();
     groupOpen_ = false;
+}
+
+void EditorBuffer::IndexLines() {
+    const char* text = data_.data();
+    const char* end = text + gapStart_;
+    std::size_t count = 1;
+    for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))) != nullptr; ++p)
+        ++count;
+    lineStarts_.clear();
+    lineStarts_.reserve(count);
+    lineStarts_.push_back(0);
+    for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))) != nullptr;) {
+        ++p;
+        lineStarts_.push_back(std::size_t(p - text));
+    }
 }
 
 std::string EditorBuffer::Text(std::size_t from, std::size_t to) const {
@@ -130,37 +145,50 @@ std::string_view EditorBuffer::LineBreak() const {
 
 std::size_t EditorBuffer::Normalize(std::size_t pos) const {
     pos = std::min(pos, Length());
-    if (pos > 0 && pos < Length() && At(pos - 1) == '\r' && At(pos) == '\n') --pos;
+    if (pos == 0 || pos == Length()) return pos;
+    if (At(pos - 1) == '\r' && At(pos) == '\n') return pos - 1;
+    // The nearest mark before pos, if its placeholder reaches past pos.
+    for (std::size_t back = 1; back < editor_text::LongestPlaceholder && back <= pos; ++back) {
+        const std::size_t at = pos - back;
+        if (At(at) == editor_text::Mark) return at + CharLength(at) > pos ? at : pos;
+    }
     return pos;
+}
+
+std::size_t EditorBuffer::CharLength(std::size_t pos) const {
+    if (At(pos) != editor_text::Mark || pos + 1 >= Length()) return 1;
+    return std::min(editor_text::PlaceholderLength(static_cast<unsigned char>(At(pos + 1))), Length() - pos);
+}
+
+bool EditorBuffer::IsWordAt(std::size_t pos) const {
+    if (pos >= Length()) return false;
+    if (At(pos) != editor_text::Mark) return IsWordChar(At(pos));
+    return editor_text::IsLetterOutsideCp866(editor_text::PlaceholderCharacter(Text(pos, pos + CharLength(pos))));
 }
 
 std::size_t EditorBuffer::NextChar(std::size_t pos) const {
     if (pos >= Length()) return Length();
     if (At(pos) == '\r' && pos + 1 < Length() && At(pos + 1) == '\n') return pos + 2;
-    return pos + 1;
+    return pos + CharLength(pos);
 }
 
-std::size_t EditorBuffer::PrevChar(std::size_t pos) const {
-    if (pos == 0) return 0;
-    if (pos >= 2 && At(pos - 1) == '\n' && At(pos - 2) == '\r') return pos - 2;
-    return pos - 1;
-}
+std::size_t EditorBuffer::PrevChar(std::size_t pos) const { return pos == 0 ? 0 : Normalize(pos - 1); }
 
 std::size_t EditorBuffer::NextWord(std::size_t pos) const {
     const std::size_t n = Length();
-    while (pos < n && IsMoveWordChar(At(pos))) ++pos;
-    while (pos < n && !IsMoveWordChar(At(pos))) ++pos;
+    while (pos < n && IsWordAt(pos)) pos = NextChar(pos);
+    while (pos < n && !IsWordAt(pos)) pos = NextChar(pos);
     return Normalize(pos);
 }
 
 std::size_t EditorBuffer::PrevWord(std::size_t pos) const {
-    while (pos > 0 && !IsMoveWordChar(At(pos - 1))) --pos;
-    while (pos > 0 && IsMoveWordChar(At(pos - 1))) --pos;
+    while (pos > 0 && !IsWordAt(PrevChar(pos))) pos = PrevChar(pos);
+    while (pos > 0 && IsWordAt(PrevChar(pos))) pos = PrevChar(pos);
     return Normalize(pos);
 }
 
 std::size_t EditorBuffer::WordEnd(std::size_t pos) const {
-    while (pos < Length() && IsMoveWordChar(At(pos))) ++pos;
+    while (pos < Length() && IsWordAt(pos)) pos = NextChar(pos);
     return pos;
 }
 
@@ -204,6 +232,7 @@ void EditorBuffer::Replace(std::size_t from, std::size_t to, std::string_view te
     const bool extends = undoEnabled_ && !undo_.empty() && Extends(undo_.back(), from, to, text, group);
     ReplaceRaw(from, to, text);
     groupOpen_ = group != Group::None;
+    redo_.clear();
     if (!undoEnabled_) return;
     if (!extends) {
         undo_.push_back({from, std::move(removed), text.size(), cursor, anchor, group});
@@ -242,19 +271,21 @@ void EditorBuffer::ReplaceRaw(std::size_t from, std::size_t to, std::string_view
 }
 
 void EditorBuffer::InsertText(std::string_view text, bool selectInserted) {
+    const std::string repaired = editor_text::Repaired(text);
     const std::size_t from = SelStart();
-    Replace(from, SelEnd(), text, Group::None);
+    Replace(from, SelEnd(), repaired, Group::None);
     groupOpen_ = false;
     if (selectInserted)
-        Select(from, from + text.size());
+        Select(from, from + repaired.size());
     else
-        cursor_ = anchor_ = from + text.size();
+        cursor_ = anchor_ = from + repaired.size();
 }
 
 void EditorBuffer::Type(char ch, bool overwrite) {
+    if (ch == editor_text::Mark) return;  // never typed; it would start a placeholder
     std::size_t from = SelStart(), to = SelEnd();
     if (from == to && overwrite && from < Length() && At(from) != '\n' && !(At(from) == '\r' && NextChar(from) == from + 2))
-        to = from + 1;
+        to = NextChar(from);
     Replace(from, to, std::string_view(&ch, 1), Group::Typing);
     cursor_ = anchor_ = from + 1;
 }
@@ -281,27 +312,36 @@ void EditorBuffer::DeleteRange(std::size_t from, std::size_t to) {
 
 // ---- undo -------------------------------------------------------------------------------
 
-void EditorBuffer::Undo() {
-    if (undo_.empty()) return;
-    UndoStep step = std::move(undo_.back());
-    undo_.pop_back();
+void EditorBuffer::Reverse(std::vector<UndoStep>& from, std::vector<UndoStep>& to) {
+    if (from.empty()) return;
+    UndoStep step = std::move(from.back());
+    from.pop_back();
+    UndoStep reverse{step.pos, Text(step.pos, step.pos + step.insertedLength), step.removed.size(), cursor_, anchor_,
+                     Group::None};
     ReplaceRaw(step.pos, step.pos + step.insertedLength, step.removed);
+    to.push_back(std::move(reverse));
     cursor_ = step.cursor;
     anchor_ = step.anchor;
     groupOpen_ = false;
 }
 
+void EditorBuffer::Undo() { Reverse(undo_, redo_); }
+void EditorBuffer::Redo() { Reverse(redo_, undo_); }
+
 void EditorBuffer::SetUndoEnabled(bool on) {
     undoEnabled_ = on;
-    if (!on) undo_.clear();
+    if (!on) {
+        undo_.clear();
+        redo_.clear();
+    }
     groupOpen_ = false;
 }
 
 // ---- searching ------------------------------------------------------------------------------
 
 bool EditorBuffer::WholeWordAt(std::size_t pos, std::size_t length) const {
-    if (pos > 0 && IsSearchWordChar(At(pos - 1))) return false;
-    return pos + length >= Length() || !IsSearchWordChar(At(pos + length));
+    if (pos > 0 && IsWordAt(PrevChar(pos))) return false;
+    return !IsWordAt(pos + length);
 }
 
 std::optional<std::size_t> EditorBuffer::Find(std::string_view what, std::size_t from, uint16_t options) {
@@ -324,7 +364,11 @@ std::optional<std::size_t> EditorBuffer::Find(std::string_view what, std::size_t
         if (last == lastOfPattern) {
             std::size_t j = 0;
             while (j + 1 < m && fold[s[i + j]] == fold[p[j]]) ++j;
-            if (j + 1 == m && (!(options & efWholeWordsOnly) || WholeWordAt(from + i, m))) return from + i;
+            // A match begins and ends between characters, never inside a placeholder.
+            const std::size_t at = from + i;
+            if (j + 1 == m && Normalize(at) == at && Normalize(at + m) == at + m &&
+                (!(options & efWholeWordsOnly) || WholeWordAt(at, m)))
+                return at;
         }
         i += skip[last];
     }

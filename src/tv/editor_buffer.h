@@ -1,11 +1,13 @@
-// The text of an editor: CP866 bytes in a gap buffer, an index of line
-// starts, the cursor and the selection, an undo history, and searching.
+// The text of an editor (CP866 with placeholders, editor_text.h) in a gap
+// buffer, an index of line starts, the cursor and the selection, an undo
+// history, and searching.
 // Pure data and rules, no drawing, so that every editing rule can be tested
 // on its own and stays fast on files of many megabytes.
 //
 // Line ends are kept as the file has them: "\n" and "\r\n" both end a line,
 // and the cursor and the selection never stop between the "\r" and the "\n"
-// of a pair. A lone "\r" is an ordinary character.
+// of a pair. A lone "\r" is an ordinary character. Nor do they ever stop
+// inside a placeholder.
 #pragma once
 
 #include <algorithm>
@@ -29,6 +31,9 @@ public:
     // ---- content -------------------------------------------------------------
     // New content: cursor at the start, nothing selected, no undo history.
     void Load(std::string_view text);
+    // The same, taking storage[0, length) as the text and the rest of the
+    // storage as room to grow, so that a file's text is never copied.
+    void Adopt(std::vector<char>&& storage, std::size_t length);
     std::size_t Length() const { return data_.size() - GapLength(); }
     char At(std::size_t pos) const { return pos < gapStart_ ? data_[pos] : data_[pos + GapLength()]; }
     std::string Text(std::size_t from, std::size_t to) const;
@@ -51,8 +56,11 @@ public:
     std::size_t NextWord(std::size_t pos) const;  // start of the next word
     std::size_t PrevWord(std::size_t pos) const;  // start of this or the previous word
     std::size_t WordEnd(std::size_t pos) const;   // end of the word pos is in (pos when none)
-    // pos moved off the middle of a "\r\n" pair.
+    // pos moved off the middle of a "\r\n" pair or a placeholder.
     std::size_t Normalize(std::size_t pos) const;
+    // The bytes the character at pos takes: 1, or a placeholder's length.
+    std::size_t CharLength(std::size_t pos) const;
+    bool IsWordAt(std::size_t pos) const;  // the character at pos is part of a word
 
     // ---- cursor and selection ------------------------------------------------
     std::size_t Cursor() const { return cursor_; }
@@ -81,20 +89,25 @@ public:
     // ---- undo ------------------------------------------------------------------
     bool CanUndo() const { return !undo_.empty(); }
     void Undo();  // restores the text, the cursor and the selection
+    // Redo takes back the undos since the last edit, newest first.
+    bool CanRedo() const { return !redo_.empty(); }
+    void Redo();
     void SetUndoEnabled(bool on);
     bool UndoEnabled() const { return undoEnabled_; }
 
     // ---- searching ------------------------------------------------------------
     // The first match of `what` at or after `from`, with efCaseSensitive and
-    // efWholeWordsOnly as the options say.
+    // efWholeWordsOnly as the options say; without efCaseSensitive, Latin and
+    // Cyrillic letters match either case.
     std::optional<std::size_t> Find(std::string_view what, std::size_t from, uint16_t options);
     // Replaces every match from `from` on in one edit (one undo step); the
     // cursor ends after the last replacement. Returns the number replaced.
     std::size_t ReplaceAll(std::string_view what, std::string_view with, std::size_t from, uint16_t options);
 
-    // Characters that count as a word for the whole-words search: Latin
-    // letters, digits and "_".
-    static bool IsSearchWordChar(char c);
+    // Characters of a word, for moving by words and the whole-words search:
+    // Latin and Cyrillic letters, digits and "_" (and, as placeholders, the
+    // letters that CP866 lacks).
+    static bool IsWordChar(char c);
 
 private:
     enum class Group { None, Typing, Backspace, Delete };
@@ -108,6 +121,7 @@ private:
 
     std::size_t GapLength() const { return gapEnd_ - gapStart_; }
     void MoveGap(std::size_t pos);
+    void IndexLines();
     void ReserveGap(std::size_t count);
     // The one primitive every edit goes through: text, line index, undo.
     void Replace(std::size_t from, std::size_t to, std::string_view text, Group group);
@@ -120,7 +134,10 @@ private:
     std::size_t gapStart_ = 0, gapEnd_ = 0;
     std::vector<std::size_t> lineStarts_;  // lineStarts_[0] == 0, then the position after each "\n"
     std::size_t cursor_ = 0, anchor_ = 0;
-    std::vector<UndoStep> undo_;
+    // Takes back the newest step of `from` and keeps its reverse in `to`.
+    void Reverse(std::vector<UndoStep>& from, std::vector<UndoStep>& to);
+
+    std::vector<UndoStep> undo_, redo_;
     bool undoEnabled_ = true;
     bool groupOpen_ = false;
 };

@@ -21,7 +21,10 @@ enum : int {
     edFind = 7,           // TFindDialogRec, replaced unless cancelled
     edSearchFailed = 8,   // nothing
     edReplace = 9,        // TReplaceDialogRec, replaced unless cancelled
-    edReplacePrompt = 10  // TPoint: the editor's cursor on the screen
+    edReplacePrompt = 10,  // TPoint: the editor's cursor on the screen
+    edOverwriteFile = 11,  // std::string: a file that Save As would replace
+    edChangedOnDisk = 12,  // std::string: a file that changed since it was read or saved
+    edGoToLine = 13        // std::string: the line number, replaced unless cancelled
 };
 
 // The longest find and replace texts the dialogs take.

@@ -4,6 +4,7 @@
 
 #include "tv/commands.h"
 #include "tv/editor.h"
+#include "tv/editor_dialog.h"
 #include "tv/scroll_bar.h"
 
 namespace tv {
@@ -30,6 +31,23 @@ void TEditor::NewLine() {
             text += Buffer.At(p);
     }
     InsertText(text, false);
+}
+
+void TEditor::GoToLine() {
+    std::string line = std::to_string(Buffer.LineOf(Buffer.Cursor()) + 1);
+    if (EditorDialog(edGoToLine, &line) == cmCancel) return;
+    std::size_t number = 0;
+    for (const char c : line) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9' || number > Buffer.LineCount()) return;  // not a number: nothing to do
+        number = number * 10 + std::size_t(c - '0');
+    }
+    if (number == 0) return;
+    const std::size_t target = std::min(number, Buffer.LineCount()) - 1;
+    Buffer.SetCursor(Buffer.LineStart(target), false);
+    desiredColumn_ = 0;
+    TrackCursor(true);
+    Update();
 }
 
 void TEditor::DeleteLine() {
@@ -86,7 +104,16 @@ bool TEditor::HandleKey(const KeyDownEvent& key) {
             SetState(sfCursorIns, Overwrite);
             return true;
         case kbCtrlY: DeleteLine(); return true;
+        case kbCtrlA: SetSelect(0, Buffer.Length(), false); return true;
+        case kbCtrlO: AutoIndent = !AutoIndent; return true;
+        case kbCtrlG: GoToLine(); return true;
         default: break;
+    }
+    // Redo: Ctrl-Shift-Z, or Alt-Shift-Backspace beside Undo's Alt-Backspace,
+    // where the terminal tells the Shift.
+    if ((key.keyCode == kbCtrlZ || key.keyCode == kbAltBack) && (key.controlKeyState & kbShift)) {
+        Redo();
+        return true;
     }
     const uint8_t ch = key.charCode();
     if (ch >= 0x20 && ch != 0x7F && !(key.controlKeyState & (kbAltShift | kbCtrlShift))) {

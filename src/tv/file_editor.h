@@ -1,14 +1,16 @@
 // An editor on a file: loads it when made, saves it (with a ".bak" copy of
 // the old one when efBackupFiles is set), asks for a name when it has none,
-// and asks before modified text is thrown away. Saving never harms the old
-// file: the text goes to a new file beside it, which replaces the old one
-// only once it is completely written.
+// and asks before modified text is thrown away, before Save As replaces
+// another file and before a file that changed on disk is written over.
+// Saving keeps what the file was: its owner, group, mode and hard links; a
+// file this user may not write is refused.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "tv/editor.h"
+#include "tv/system/file_handle.h"
 #include "tv/text_file_format.h"
 
 namespace tv {
@@ -20,11 +22,18 @@ public:
     // reported through edReadError and leaves the editor invalid.
     TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
                 std::string_view fileName);
+    // Loading constructor: the file is read again (missing, it gives an
+    // empty editor under its name); the selection is kept within its text.
+    explicit TFileEditor(TStream& s);
+    void Store(TStream& s) const override;
 
-    void HandleEvent(TEvent& event) override;  // cmSave, cmSaveAs
+    // cmSave, cmSaveAs; cmKeepUnsavedWork writes a modified text to
+    // "NAME.save" beside its file.
+    void HandleEvent(TEvent& event) override;
     void UpdateCommands() override;
     // cmClose and cmQuit ask through edSaveModify or edSaveUntitled while
-    // the text is modified.
+    // the text is modified. "No" keeps the text modified: the window may
+    // yet stay open when closing another one is cancelled.
     bool Valid(uint16_t command) override;
 
     bool LoadFile();
@@ -37,6 +46,22 @@ public:
 
 protected:
     TCommandSet EditorCommands() const override;
+    bool HoldsUnicode() const override;  // a UTF-8 file; a CP866 one takes only CP866
+
+private:
+    // 0, an ed... error code, or -1 when this way of saving cannot keep what
+    // the file was.
+    int SaveByReplacing(const std::string& target, const FileStatus& old);
+    int SaveInPlace(const std::string& target, const FileStatus& old);
+    int64_t WriteText(FileHandle& file) const;  // bytes written, or -1
+    std::string SaveRescueCopy() const;         // the file it went to, or empty
+
+    FileStatus onDisk_;       // the file as it was when last read or saved
+    bool diskKnown_ = false;  // whether onDisk_ tells what this text was saved over
+    std::string lastBackup_;  // the ".bak" copy made before, if any
+    // "No" was answered for a cmClose whose round is not over yet (closing
+    // all windows asks first and closes after); cmCloseCancelled ends it.
+    bool dropAgreed_ = false;
 };
 
 }  // namespace tv

@@ -39,6 +39,14 @@ void TFileList::FocusItem(int item) {
     Message(Owner, evBroadcast, cmFileFocused, const_cast<FileEntry*>(Entry(item)));
 }
 
+// Focused by Tab, the list hands its focused name to the input line at
+// once, so that Enter opens that file.
+void TFileList::SetState(uint16_t state, bool enable) {
+    TSortedListBox::SetState(state, enable);
+    if ((state & sfFocused) && enable && Range > 0)
+        Message(Owner, evBroadcast, cmFileFocused, const_cast<FileEntry*>(Entry(Focused)));
+}
+
 // A double click or Space takes the focused name, as OK would.
 void TFileList::SelectItem(int) { PutCommand(cmOK); }
 

@@ -30,6 +30,7 @@ public:
     std::string GetText(int item, int maxLen) override;
     void FocusItem(int item) override;
     void SelectItem(int item) override;
+    void SetState(uint16_t state, bool enable) override;  // focused: names its item
     // Among the files, or among the directories when Shift was held or the
     // prefix starts with '.'; the other kind when nothing of that kind matches.
     int Search(std::string_view prefix, bool shift) override;

@@ -12,7 +12,11 @@ namespace tv {
 class TGroup : public TView {
 public:
     explicit TGroup(const TRect& bounds);
+    // Loading constructor: the subviews, their links among themselves, the
+    // current one.
+    explicit TGroup(TStream& s);
     ~TGroup() override;  // deletes every subview
+    void Store(TStream& s) const override;
 
     // ---- Z-order and membership -----------------------------------------
     void Insert(TView* p);                      // in front of all others; takes ownership

@@ -10,6 +10,7 @@ namespace tv {
 class TIndicator : public TView {
 public:
     explicit TIndicator(const TRect& bounds);
+    explicit TIndicator(TStream& s);  // the editor gives it its values
 
     void Draw() override;
     const TPalette* GetPalette() const override;  // the frame's passive and active colours

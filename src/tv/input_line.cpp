@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "text/cp866.h"
+#include "tv/clipboard.h"
+#include "tv/editor_text.h"
 
 namespace tv {
-
-std::string TInputLine::Clipboard;
 
 namespace {
 
@@ -217,13 +217,18 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
             break;
         case kbIns: SetState(sfCursorIns, !GetState(sfCursorIns)); break;
         case kbCtrlIns:
-            if (SelStart < SelEnd) Clipboard = Data.substr(std::size_t(SelStart), std::size_t(SelEnd - SelStart));
+            if (SelStart < SelEnd) clipboard::Copy(Data.substr(std::size_t(SelStart), std::size_t(SelEnd - SelStart)));
             return true;
         case kbShiftDel:
-            if (SelStart < SelEnd) Clipboard = Data.substr(std::size_t(SelStart), std::size_t(SelEnd - SelStart));
+            if (SelStart < SelEnd) clipboard::Copy(Data.substr(std::size_t(SelStart), std::size_t(SelEnd - SelStart)));
             DeleteSelection();
             break;
-        case kbShiftIns: InsertText(Clipboard); break;
+        case kbShiftIns: {
+            // One line of CP866: the first line, each placeholder a "?".
+            const std::string text = editor_text::ToCp866(clipboard::Text());
+            InsertText(std::string_view(text).substr(0, text.find_first_of("\r\n")));
+            break;
+        }
         case kbCtrlY:
             Data.clear();
             CurPos = 0;

@@ -37,7 +37,6 @@ public:
     int SelEnd = 0;
 
     // What cut and copy in any input line leave for paste.
-    static std::string Clipboard;
 
 private:
     bool CanScroll(int delta) const;

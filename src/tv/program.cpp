@@ -11,6 +11,8 @@
 #include "tv/painter.h"
 #include "tv/safety_pool.h"
 #include "tv/status_line.h"
+#include "tv/system/os_process.h"
+#include "tv/system/termination.h"
 #include "tv/window.h"
 
 namespace tv {
@@ -38,6 +40,7 @@ TPoint ClampedSize(TPoint s) { return {std::max(0, s.X), std::max(0, s.Y)}; }
 
 TProgram::TProgram(ScreenDriver& driver)
     : TGroup(TRect({0, 0}, ClampedSize(driver.size()))), driver_(driver), events_(driver) {
+    driver.deferTermination();  // GetEvent keeps unsaved work, then ends
     Application = this;
     State = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
     Options = 0;
@@ -80,7 +83,19 @@ void TProgram::Run() { Execute(); }
 
 // ---- events -----------------------------------------------------------------
 
+// A hang-up or SIGTERM came: every modified editor keeps its text beside
+// its file, the terminal is given back, and the program ends with a line
+// for each text kept.
+void TProgram::EndByTermination(int sig) {
+    std::vector<std::string> kept;
+    if (DeskTop != nullptr) Message(DeskTop, evBroadcast, cmKeepUnsavedWork, &kept);
+    Suspend();
+    for (const std::string& line : kept) PrintErrorLine(line);
+    termination::End(sig);
+}
+
 void TProgram::GetEvent(TEvent& event) {
+    if (const int sig = termination::Requested()) EndByTermination(sig);
     TDeferredDeletion::FreePending();
     if (pending_.what != evNothing) {
         event = pending_;
@@ -92,6 +107,7 @@ void TProgram::GetEvent(TEvent& event) {
             ApplyScreenSize();
             RedrawScreen();
         }
+        if (const int sig = termination::Requested()) EndByTermination(sig);
     }
     ScreenEvent(event);
     if (StatusLine != nullptr) {

@@ -59,6 +59,7 @@ public:
     void RedrawScreen();
     // Leave the terminal to a child program and take it back afterwards.
     void Suspend();
+    [[noreturn]] void EndByTermination(int sig);
     void Resume();
 
     ScreenDriver& Driver() { return driver_; }

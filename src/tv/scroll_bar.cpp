@@ -1,6 +1,8 @@
 // TScrollBar: arrows, page area and indicator, driven by mouse, wheel and keys.
 #include "tv/scroll_bar.h"
 
+#include <algorithm>
+
 #include "tv/commands.h"
 #include "tv/group.h"
 

@@ -9,6 +9,8 @@ namespace tv {
 class TScrollBar : public TView {
 public:
     explicit TScrollBar(const TRect& bounds);  // vertical when taller than wide
+    explicit TScrollBar(TStream& s);
+    void Store(TStream& s) const override;
 
     void Draw() override;
     const TPalette* GetPalette() const override;

@@ -10,6 +10,8 @@ class TScrollBar;
 class TScroller : public TView {
 public:
     TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar);
+    explicit TScroller(TStream& s);  // the bars are linked as siblings
+    void Store(TStream& s) const override;
 
     void ChangeBounds(const TRect& bounds) override;  // limit applied again, redraw
     const TPalette* GetPalette() const override;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 
 #include "tv/object.h"
@@ -27,11 +28,16 @@ struct TStreamRec {
     StreamLoader Load;
 };
 
-// A record for class T, whose static T::Load(TStream&) builds a new object.
+// A record for class T, built by its loading constructor T(TStream&) or,
+// where it has none, by its static T::Load(TStream&).
 template <class T>
 TStreamRec MakeStreamRec(uint16_t objType) {
-    return {objType, std::type_index(typeid(T)),
-            [](TStream& s) -> std::unique_ptr<TStreamable> { return T::Load(s); }};
+    return {objType, std::type_index(typeid(T)), [](TStream& s) -> std::unique_ptr<TStreamable> {
+                if constexpr (std::is_constructible_v<T, TStream&>)
+                    return std::make_unique<T>(s);
+                else
+                    return T::Load(s);
+            }};
 }
 
 // Registers a record. Registering the same record again is harmless; a type

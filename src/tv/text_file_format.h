@@ -1,18 +1,17 @@
-// How an edited file's bytes become the editor's CP866 text and back, so
-// that a file saved without edits gets exactly its own bytes again.
+// How an edited file's bytes become an editor's text (editor_text.h) and
+// back, so that a file saved without edits gets exactly its own bytes again.
 //
-// A file that is valid UTF-8 and whose every non-ASCII character is one of
-// the letters and signs of CP866's upper half (0x80-0xFF) is edited as text
-// and written back as UTF-8 (with its byte-order mark, if it had one).
-// Every other file is taken byte for byte as CP866: a CP866 file is then
-// shown as it is meant, and a file with characters that CP866 cannot show
-// (a UTF-8 file with Latin accents, a binary file) keeps every byte: those
-// characters show as the CP866 signs of their bytes, and saving writes the
-// same bytes back. Nothing is ever replaced by a question mark.
+// A file that is valid UTF-8 is edited as text and written back as UTF-8
+// (with its byte-order mark, if it had one): characters that CP866 has are
+// its bytes, every other character a placeholder. Any other file is taken
+// byte for byte as CP866 (a CP866 file, a binary file), its 0x00 bytes as
+// placeholders of U+0000; saving writes the same bytes back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tv {
 
@@ -23,12 +22,25 @@ struct TextFileFormat {
     bool byteOrderMark = false;
 };
 
+// Decodes the file's bytes, which lie in storage[from, from + length), into
+// the text at storage[0, returned length), without a second copy of the
+// file; storage grows only when the text needs more room than `from` leaves.
+struct DecodedInPlace {
+    TextFileFormat format;
+    std::size_t length = 0;
+};
+DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t from, std::size_t length);
+
 struct DecodedTextFile {
-    std::string text;  // CP866
+    std::string text;
     TextFileFormat format;
 };
-
 DecodedTextFile DecodeTextFile(std::string_view bytes);
-std::string EncodeTextFile(std::string_view cp866, TextFileFormat format);
+
+// The file's bytes for a part of the text; the parts, encoded in turn, give
+// the whole file. A part ends on a character's end. `first` adds the
+// byte-order mark where the file has one.
+void AppendEncoded(std::string& out, std::string_view text, TextFileFormat format, bool first);
+std::string EncodeTextFile(std::string_view text, TextFileFormat format);
 
 }  // namespace tv

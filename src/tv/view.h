@@ -13,9 +13,9 @@
 
 #include "tv/command_set.h"
 #include "tv/draw_buffer.h"
-#include "tv/object.h"
 #include "tv/palette.h"
 #include "tv/rect.h"
+#include "tv/stream_registry.h"
 #include "tv/system/types.h"
 
 namespace tv {
@@ -39,12 +39,16 @@ constexpr uint8_t dmDragMove = 0x01, dmDragGrow = 0x02, dmLimitLoX = 0x10, dmLim
 // Help contexts of the framework.
 constexpr uint16_t hcNoContext = 0, hcDragging = 1;
 
-class TView : public TObject {
+class TView : public TStreamable {
 public:
     enum PhaseType { phFocused, phPreProcess, phPostProcess };
 
     explicit TView(const TRect& bounds);
+    // Loading constructor: geometry, modes, help context, options and the
+    // lasting state flags (not focus, selection or activity).
+    explicit TView(TStream& s);
     ~TView() override;  // leaves its owner first
+    void Store(TStream& s) const override;
 
     // ---- geometry --------------------------------------------------------
     TRect GetBounds() const;
@@ -133,6 +137,7 @@ public:
     static void GetCommands(TCommandSet& commands);
     static void SetCommands(const TCommandSet& commands);
 
+    // After the view was read from a stream and its links were made.
     virtual void Awaken() {}
 
     TGroup* Owner = nullptr;

@@ -19,6 +19,8 @@ constexpr uint16_t sbHorizontal = 0x0000, sbVertical = 0x0001, sbHandleKeyboard 
 class TWindow : public TGroup {
 public:
     TWindow(const TRect& bounds, std::string_view title, int16_t number);
+    explicit TWindow(TStream& s);
+    void Store(TStream& s) const override;
 
     virtual void Close();  // asks Valid(cmClose), then removes and deletes itself
     virtual std::string GetTitle(int maxSize);

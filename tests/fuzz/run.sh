@@ -57,3 +57,8 @@ fuzz editor_file 65536 "$root/reference/00-program.txt"
 fuzz input_decoder 4096
 fuzz picture 65536 "$root"/reference/pictures/marvolin.emb "$root"/reference/pictures/marvolin.ill \
     "$root"/reference/pictures/marvolin.nbr
+fuzz text_file 1024
+# The desktop file from the minimal one: its hex fixture without the comments, as bytes.
+hex=$(sed 's/#.*//' "$root/tests/screen/fixtures/minimal_desktop.hex" | tr -s ' \n' ' ')
+printf "$(printf '%s' "$hex" | sed 's/ *\([0-9a-f][0-9a-f]\)/\\x\1/g')" >"$build/minimal.dsk"
+fuzz desktop_file 4096 "$build/minimal.dsk"

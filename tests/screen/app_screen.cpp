@@ -26,8 +26,8 @@ tv::HeadlessDriver& AppScreen::Start(tv::TPoint size) {
     return *driver_;
 }
 
-bool AppScreen::Run(const std::function<void(shell::MarvolinApp&)>& prepare) {
-    shell::MarvolinApp app(*driver_);
+bool AppScreen::Run(const std::function<void(shell::MarvolinApp&)>& prepare, const std::vector<std::string>& args) {
+    shell::MarvolinApp app(*driver_, args);
     running_ = &app;
     bool quit = true;
     try {

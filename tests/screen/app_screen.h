@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,9 @@ protected:
 
     // Builds the application, lets `prepare` act on it (insert a window, say)
     // and runs it until the script is used up or the program quits. True when
-    // it quit by itself.
-    bool Run(const std::function<void(shell::MarvolinApp&)>& prepare = nullptr);
+    // it quit by itself. `args` is the command line after the program's name.
+    bool Run(const std::function<void(shell::MarvolinApp&)>& prepare = nullptr,
+             const std::vector<std::string>& args = {});
     // The application while Run() is running it (for run() callbacks).
     shell::MarvolinApp& App() { return *running_; }
 

@@ -1,8 +1,11 @@
 // Editor windows in the running program: titles, the clipboard window,
 // the editing commands' enabling, closing modified editors, and files named
 // on the command line.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 #include "app_screen.h"
 #include "shell/commands.h"
@@ -158,6 +161,31 @@ TEST_F(AppScreen, CloseAllAnsweredWithNoClosesAllButTheHiddenClipboard) {
     Run();
 }
 
+// "No" for one window and "Cancel" for the next, when quitting or closing
+// all: both windows stay open and modified, and the next try asks again.
+TEST_F(AppScreen, ACancelledQuitOrCloseAllKeepsEveryChange) {
+    for (const uint16_t command : {cmQuit, cmCloseAll}) {
+        bool modifiedAfterCancel[2] = {};
+        std::string askedAgain;
+        Start().key(kbShiftF4).type("one").key(kbShiftF4).type("two").run([&] { Post(command); });
+        Driver().key(kbNoKey).type("н").key(kbEsc).key(kbNoKey).run([&] {
+            const auto windows = EditWindows();
+            ASSERT_EQ(windows.size(), 3u);
+            for (int i = 0; i < 2; ++i) modifiedAfterCancel[i] = windows[std::size_t(i)]->Editor->Modified;
+            Post(command);
+        });
+        std::size_t windowsLeft = 0;
+        Driver().key(kbNoKey).run([&] { askedAgain = Driver().screenText(); }).type("н").type("н");
+        Driver().key(kbNoKey).run([&] { windowsLeft = EditWindows().size(); });
+        EXPECT_EQ(Run(), command == cmQuit) << command;
+        if (command == cmCloseAll) {
+            EXPECT_EQ(windowsLeft, 1u);  // the hidden clipboard
+        }
+        EXPECT_TRUE(modifiedAfterCancel[0] && modifiedAfterCancel[1]) << command;
+        EXPECT_NE(askedAgain.find("Сохранить файл без имени?"), std::string::npos) << command << askedAgain;
+    }
+}
+
 TEST_F(AppScreen, SavingANamedFileWithF2WritesItAndKeepsABackup) {
     std::ofstream("letter.txt", std::ios::binary) << "Привет\r\n";
     Start().type("ёж ").key(kbF2);
@@ -175,6 +203,26 @@ TEST_F(AppScreen, AFailedSaveIsReportedAndKeepsTheText) {
     EXPECT_NE(message.find("Ошибка создания файла"), std::string::npos) << message;
     EXPECT_NE(message.find("x.txt."), std::string::npos) << message;
     EXPECT_TRUE(modified);
+}
+
+TEST_F(AppScreen, SavingAsksBeforeReplacingAnotherFileOrAChangedOne) {
+    std::ofstream("taken.txt") << "taken";
+    std::ofstream("memo.txt") << "memo";
+    std::string replaceQuestion, changedQuestion;
+    Start().type("x").run([] {
+        std::ofstream("memo.txt") << "changed elsewhere";
+        fs::last_write_time("memo.txt", fs::last_write_time("memo.txt") + std::chrono::seconds(5));
+    });
+    Driver().key(kbF2).run([&] { changedQuestion = Driver().screenText(); }).type("н");
+    Driver().key(kbShiftF4).type("new").key(kbF2).type("taken.txt").key(kbEnter);
+    Driver().run([&] { replaceQuestion = Driver().screenText(); }).key(kbEsc).key(kbNoKey);
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("memo.txt", true); });
+    // The long scratch path wraps the texts.
+    EXPECT_NE(changedQuestion.find("memo.txt изменён другой"), std::string::npos) << changedQuestion;
+    EXPECT_NE(changedQuestion.find("Информация"), std::string::npos) << changedQuestion;
+    EXPECT_NE(replaceQuestion.find("существует. Заменить?"), std::string::npos) << replaceQuestion;
+    EXPECT_EQ(Read("memo.txt"), "changed elsewhere");
+    EXPECT_EQ(Read("taken.txt"), "taken");
 }
 
 TEST_F(AppScreen, QuittingWithAModifiedFileAsksWithItsName) {
@@ -229,6 +277,37 @@ TEST_F(AppScreen, TabsShowAsSpacesAndLineEndsAreNotShown) {
     EXPECT_EQ(scrolledSecond, "      c     ");
 }
 
+// Characters CP866 lacks show as one square each in a colour of their own;
+// the cursor steps over each in one go; the title names the encoding.
+TEST_F(AppScreen, CharactersOutsideCp866ShowAsPlaceholders) {
+    std::ofstream("quotes.txt", std::ios::binary) << "«Ёж» 😀!\n";
+    std::ofstream("dos.txt", std::ios::binary) << "\x85\xF1\n";  // "Её" in CP866
+    std::string row, dosRow, title, dosTitle;
+    uint8_t text = 0, placeholder = 0, secondPlaceholder = 0;
+    TPoint cursor;
+    Start().key(kbRight).key(kbRight).key(kbRight).key(kbRight).key(kbRight).run([&] {
+        row = Text(1, 2, 8);
+        title = Driver().rowText(1);
+        text = Driver().attrAt(2, 2);
+        placeholder = Driver().attrAt(1, 2);
+        secondPlaceholder = Driver().attrAt(4, 2);
+        cursor = EditWindows()[0]->Editor->CursorLocation();
+        shell::OpenEditorWindow("dos.txt", true);
+    });
+    Driver().key(kbNoKey).run([&] {
+        dosRow = Text(1, 2, 3);
+        dosTitle = Driver().rowText(1);
+    });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("quotes.txt", true); });
+    EXPECT_EQ(row, "■Ёж■ ■! ");
+    EXPECT_NE(text, placeholder);
+    EXPECT_EQ(secondPlaceholder, placeholder);
+    EXPECT_EQ(cursor.X, 5);
+    EXPECT_NE(title.find("quotes.txt (UTF-8)"), std::string::npos) << title;
+    EXPECT_EQ(dosRow, "Её ");
+    EXPECT_NE(dosTitle.find("dos.txt (866)"), std::string::npos) << dosTitle;
+}
+
 TEST_F(AppScreen, DraggingTheMouseSelectsAndADoubleClickSelectsAWord) {
     std::ofstream("words.txt") << "alpha beta gamma\nsecond line\n";
     std::string dragged, word;
@@ -258,6 +337,79 @@ TEST_F(AppScreen, AnEditorSurvivesATinyTerminalAndGrowsBack) {
     Run();
     EXPECT_EQ(row, "Щ  ");
     EXPECT_EQ(bottom, "╚═☼");  // the frame's bottom line with the indicator on it
+}
+
+// Tab to the open dialog's list, Enter: the focused file opens at once.
+TEST_F(AppScreen, EnterOnTheFocusedNameInTheOpenDialogOpensIt) {
+    std::ofstream("only.txt") << "the only file";
+    std::string opened;
+    Start().key(kbF3).key(kbTab).key(kbEnter).key(kbNoKey).run([&] {
+        const auto windows = EditWindows();
+        if (!windows.empty()) opened = windows[0]->Editor->Buffer.Text();
+    });
+    Run();
+    EXPECT_EQ(opened, "the only file");
+}
+
+// The new keys: Ctrl-A selects all, Ctrl-G goes to a line, Ctrl-O turns
+// auto-indent off and on, Alt-Shift-Backspace redoes what was undone.
+TEST_F(AppScreen, SelectAllGoToLineAutoIndentAndRedoKeys) {
+    std::ofstream("lines.txt") << "one\ntwo\n    three\nfour\n";
+    std::string selected, dialog;
+    TPoint afterGoTo, afterRedo;
+    bool autoIndentOff = false, autoIndentOn = false;
+    std::string afterIndentEdits;
+    Start().key(kbCtrlA).run([&] {
+        const EditorBuffer& b = EditWindows()[0]->Editor->Buffer;
+        selected = b.Text(b.SelStart(), b.SelEnd());
+    });
+    Driver().key(kbCtrlG).run([&] { dialog = Driver().screenText(); }).type("3").key(kbEnter).key(kbNoKey).run([&] {
+        afterGoTo = EditWindows()[0]->Editor->CursorLocation();
+    });
+    Driver().key(kbEnd).key(kbEnter).key(kbCtrlO).key(kbEnter).run([&] {
+        autoIndentOff = !EditWindows()[0]->Editor->AutoIndent;
+        afterIndentEdits = EditWindows()[0]->Editor->Buffer.Text();
+    });
+    Driver().key(kbCtrlO).run([&] { autoIndentOn = EditWindows()[0]->Editor->AutoIndent; });
+    Driver().key(kbAltBack).key(kbAltBack).key(kbAltBack, kbShift).key(kbNoKey).run([&] {
+        afterRedo = EditWindows()[0]->Editor->CursorLocation();
+    });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("lines.txt", true); });
+    EXPECT_EQ(selected, "one\ntwo\n    three\nfour\n");
+    EXPECT_NE(dialog.find("Перейти к строке"), std::string::npos) << dialog;
+    EXPECT_EQ(afterGoTo.Y, 2);
+    EXPECT_TRUE(autoIndentOff && autoIndentOn);
+    EXPECT_EQ(afterIndentEdits, "one\ntwo\n    three\n    \n\nfour\n");  // indented, then not
+    EXPECT_EQ(afterRedo, (TPoint{4, 3}));  // both Enters undone, the first one redone
+}
+
+// One clipboard: a copy in an editor pastes into the Find dialog's input
+// line (its first line, « as "?"), a copy there pastes into an editor, and
+// each copy is offered to the terminal's clipboard as UTF-8.
+TEST_F(AppScreen, EditorsAndInputLinesShareOneClipboard) {
+    std::ofstream("quote.txt", std::ios::binary) << "«ёж»\nвторая\n";
+    std::string findText, offeredByEditor, pasted, offeredByInput;
+    Start().key(kbCtrlA).key(kbCtrlIns).run([&] {
+        offeredByEditor = Driver().systemClipboard();
+        Post(cmFind);
+    });
+    Driver().key(kbNoKey).key(kbShiftIns).run([&] {
+        auto* dialog = dynamic_cast<TGroup*>(TProgram::DeskTop->Current);
+        ASSERT_NE(dialog, nullptr);
+        auto* input = dynamic_cast<TInputLine*>(dialog->Current);
+        ASSERT_NE(input, nullptr);
+        findText = input->Data;
+    });
+    Driver().key(kbHome).key(kbRight).key(kbEnd, kbShift).key(kbCtrlIns).run([&] { offeredByInput = Driver().systemClipboard(); });
+    Driver().key(kbEsc).key(kbCtrlEnd).key(kbShiftIns).key(kbNoKey).run([&] {
+        pasted = EditWindows()[0]->Editor->Buffer.Text();
+    });
+    Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("quote.txt", true); });
+    EXPECT_EQ(offeredByEditor, "«ёж»\nвторая\n");
+    EXPECT_EQ(findText, "?ёж?"_cp);
+    EXPECT_EQ(offeredByInput, "ёж?");
+    const std::string loaded = "\0«"s + std::string("ёж"_cp) + "\0»\n"s + std::string("вторая\n"_cp);
+    EXPECT_EQ(pasted, loaded + std::string("ёж?"_cp));
 }
 
 // ---- the command line ----------------------------------------------------------------
@@ -305,18 +457,25 @@ TEST_F(CommandLineScreen, DirectoriesAndPatternsRunTheOpenFileDialog) {
     }
 }
 
-TEST_F(CommandLineScreen, UnreadableFileIsReportedAndTheNextOneStillOpens) {
+// A directory and a FIFO, named on the command line or in the open dialog,
+// are reported at once (nothing waits for a writer); the next file opens.
+TEST_F(CommandLineScreen, WhatIsNoRegularFileIsReportedAndTheNextOneStillOpens) {
     fs::create_directory("adir");
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
     std::ofstream("ok.txt") << "fine";
-    std::string message;
-    Start().run([&] { message = Driver().screenText(); }).type(" ");
-    Driver().key(kbNoKey).run([] {
+    std::string first, second, fromDialog;
+    Start().run([&] { first = Driver().screenText(); }).type(" ").run([&] { second = Driver().screenText(); });
+    Driver().type(" ").key(kbNoKey).run([] {
         const auto windows = EditWindows();
         ASSERT_EQ(windows.size(), 2u);
         EXPECT_EQ(windows[0]->Editor->Buffer.Text(), "fine");
     });
-    RunWith({"adir", "ok.txt"});
-    EXPECT_NE(message.find("Ошибка чтения файла"), std::string::npos) << message;
+    Driver().key(kbF3).type("fifo").key(kbEnter).run([&] { fromDialog = Driver().screenText(); }).type(" ");
+    Driver().key(kbNoKey).run([] { EXPECT_EQ(EditWindows().size(), 2u); });
+    RunWith({"adir", "fifo", "ok.txt"});
+    EXPECT_NE(first.find("Ошибка чтения файла"), std::string::npos) << first;
+    EXPECT_NE(second.find("fifo."), std::string::npos) << second;
+    EXPECT_NE(fromDialog.find("fifo."), std::string::npos) << fromDialog;
 }
 
 }  // namespace

@@ -9,6 +9,15 @@ namespace screen_test {
 namespace {
 
 using namespace tv;
+using namespace std::string_literals;
+
+TEditWindow* FrontEditWindow() {
+    TEditWindow* found = nullptr;
+    TProgram::DeskTop->ForEach([&](TView* v) {
+        if (found == nullptr) found = dynamic_cast<TEditWindow*>(v);
+    });
+    return found;
+}
 
 TEST_F(AppScreen, APasteGoesIntoTheEditorAsTextAtOnce) {
     std::string screen;
@@ -19,10 +28,23 @@ TEST_F(AppScreen, APasteGoesIntoTheEditorAsTextAtOnce) {
     });
     Run();
     EXPECT_NE(screen.find("║Привет, мир "), std::string::npos) << screen;
-    EXPECT_NE(screen.find("║вторая ? строка "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("║вторая ■ строка "), std::string::npos) << screen;  // € as a placeholder
     EXPECT_NE(screen.find("║        с[21~табом "), std::string::npos) << screen;
     // The cursor stands after the pasted text, at the start of line 4.
     EXPECT_NE(screen.find("4:1"), std::string::npos) << screen;
+}
+
+// Indented lines keep their own indents (no auto-indent is added), the text
+// keeps every character, and one Undo takes the whole paste back.
+TEST_F(AppScreen, APasteIsOneUndoStepWithoutAutoIndent) {
+    std::string pasted, undone;
+    Start().key(kbShiftF4).type("    ").paste("    a «b»\n        c\nd 😀\n").run([&] {
+        pasted = FrontEditWindow()->Editor->Buffer.Text();
+    });
+    Driver().key(kbAltBack).run([&] { undone = FrontEditWindow()->Editor->Buffer.Text(); });
+    Run();
+    EXPECT_EQ(pasted, "        a \0«b\0»\n        c\nd \0😀\n"s);
+    EXPECT_EQ(undone, "    ");
 }
 
 TEST_F(AppScreen, AnInputLineTakesThePastesFirstLine) {

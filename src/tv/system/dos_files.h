@@ -22,6 +22,11 @@ bool IsDirectory(const std::string& path);
 // case spelling, already exists, so nothing is ever overwritten.
 int RenameFile(const std::string& from, const std::string& to);
 int RemoveFile(const std::string& path);
+// Puts `from` in the place of `to` in one step, replacing it when it exists:
+// whoever opens `to` finds the old file or the new one, never neither.
+int ReplaceFile(const std::string& from, const std::string& to);
+// Waits until the file's contents are on the disk.
+int SyncFile(const std::string& path);
 
 // The file a symbolic link ends at (the path itself when it is no link or
 // the link dangles), so that a file written in its place replaces the target,

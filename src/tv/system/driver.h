@@ -48,6 +48,10 @@ public:
     virtual void suspend() = 0;
     virtual void resume() = 0;
 
+    // From now on a hang-up or SIGTERM only wakes poll() and is left to the
+    // caller (termination.h), which keeps unsaved work before it ends.
+    virtual void deferTermination() {}
+
     // Offers copied text (UTF-8) to the terminal's own clipboard; nothing
     // where the terminal has none.
     virtual void setClipboard(std::string_view) {}

@@ -9,16 +9,45 @@
 
 namespace tv {
 
-FileHandle::FileHandle(const std::string& path, FileOpenMode mode) {
+namespace {
+
+FileStatus StatusOf(const struct stat& st) {
+    FileStatus s;
+    s.exists = true;
+    s.regular = S_ISREG(st.st_mode);
+    s.size = int64_t(st.st_size);
+    s.modifiedNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.mode = uint32_t(st.st_mode & 07777);
+    s.owner = uint32_t(st.st_uid);
+    s.group = uint32_t(st.st_gid);
+    s.links = uint64_t(st.st_nlink);
+    return s;
+}
+
+int ErrnoOf(int result) { return result == 0 ? 0 : errno; }
+
+}  // namespace
+
+FileStatus StatFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return StatusOf(st);
+}
+
+bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+FileHandle::FileHandle(const std::string& path, FileOpenMode mode, uint32_t permissions) {
     int flags = O_CLOEXEC;
     switch (mode) {
-        case FileOpenMode::Read: flags |= O_RDONLY; break;
+        case FileOpenMode::Read: flags |= O_RDONLY | O_NONBLOCK; break;  // opening a FIFO would block
         case FileOpenMode::CreateTruncate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
         case FileOpenMode::ReadWrite: flags |= O_RDWR; break;
+        case FileOpenMode::CreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL; break;
+        case FileOpenMode::WriteExisting: flags |= O_WRONLY | O_NONBLOCK; break;  // refused below unless regular
     }
     const std::string name = ResolveDosName(path);
     do {
-        fd_ = ::open(name.c_str(), flags, 0666);
+        fd_ = ::open(mode == FileOpenMode::CreateNew ? path.c_str() : name.c_str(), flags, mode_t(permissions));
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         openError_ = errno;
@@ -27,6 +56,10 @@ FileHandle::FileHandle(const std::string& path, FileOpenMode mode) {
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
         openError_ = EISDIR;
+        Close();
+    } else if ((mode == FileOpenMode::Read || mode == FileOpenMode::WriteExisting) && !S_ISREG(st.st_mode)) {
+        // A device or a FIFO has no end to read to.
+        openError_ = EINVAL;
         Close();
     }
 }
@@ -85,6 +118,19 @@ int64_t FileHandle::Size() const {
     if (::fstat(fd_, &st) != 0) return -1;
     return int64_t(st.st_size);
 }
+
+FileStatus FileHandle::Status() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+    return StatusOf(st);
+}
+
+int FileHandle::Truncate(int64_t size) { return fd_ < 0 ? EBADF : ErrnoOf(::ftruncate(fd_, off_t(size))); }
+int FileHandle::Sync() { return fd_ < 0 ? EBADF : ErrnoOf(::fsync(fd_)); }
+int FileHandle::SetOwner(uint32_t owner, uint32_t group) {
+    return fd_ < 0 ? EBADF : ErrnoOf(::fchown(fd_, uid_t(owner), gid_t(group)));
+}
+int FileHandle::SetMode(uint32_t mode) { return fd_ < 0 ? EBADF : ErrnoOf(::fchmod(fd_, mode_t(mode))); }
 
 void FileHandle::Close() {
     if (fd_ >= 0) {

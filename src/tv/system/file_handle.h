@@ -9,16 +9,35 @@
 namespace tv {
 
 enum class FileOpenMode {
-    Read,            // existing file, reading only
+    Read,            // existing regular file, reading only; never waits (a FIFO is refused)
     CreateTruncate,  // new or emptied file, reading and writing
     ReadWrite,       // existing file, reading and writing
+    CreateNew,       // a file that must not exist yet, writing only, with the given permissions
+    WriteExisting,   // existing file, writing only, kept as long as it is
 };
+
+// What the operating system knows of a file; `exists` false when it could
+// not be asked.
+struct FileStatus {
+    bool exists = false;
+    bool regular = false;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;  // last modification, nanoseconds since the epoch
+    uint32_t mode = 0;       // permission bits with set-id and sticky bits
+    uint32_t owner = 0, group = 0;
+    uint64_t links = 0;
+    bool operator==(const FileStatus&) const = default;
+};
+FileStatus StatFile(const std::string& path);  // follows symbolic links
+// Whether this process may write the file (with its effective ids).
+bool MayWrite(const std::string& path);
 
 class FileHandle {
 public:
     FileHandle() = default;
     // The path is matched on disk regardless of ASCII case (ResolveDosName).
-    FileHandle(const std::string& path, FileOpenMode mode);
+    // `permissions` apply to a file that is created (before the umask).
+    FileHandle(const std::string& path, FileOpenMode mode, uint32_t permissions = 0666);
     FileHandle(FileHandle&& other) noexcept;
     FileHandle& operator=(FileHandle&& other) noexcept;
     FileHandle(const FileHandle&) = delete;
@@ -35,6 +54,12 @@ public:
     long Write(const void* buffer, std::size_t count);
     bool Seek(int64_t position);
     int64_t Size() const;  // -1 on an error
+    FileStatus Status() const;
+    // 0 or the errno value.
+    int Truncate(int64_t size);
+    int Sync();
+    int SetOwner(uint32_t owner, uint32_t group);
+    int SetMode(uint32_t mode);
     void Close();
 
 private:

@@ -52,7 +52,8 @@ Utf8Char ReadUtf8(std::string_view in) {
 // One typed character: ASCII, or UTF-8 for a character of code page 866.
 struct TypedChar {
     std::size_t taken = 0;            // 0: incomplete
-    std::optional<KeyDownEvent> key;  // none: not a CP866 character, dropped
+    std::optional<KeyDownEvent> key;  // none: not a CP866 character
+    bool outsideCp866 = false;        // a character all the same: it goes on as text
 };
 
 TypedChar ReadTypedChar(std::string_view in) {
@@ -60,8 +61,8 @@ TypedChar ReadTypedChar(std::string_view in) {
     if (u.taken == 0 || !u.valid) return {u.taken, std::nullopt};
     if (u.cp < 0x80) return {u.taken, AsciiKeyEvent(uint8_t(u.cp))};
     const int c = text::UnicodeToCp866(u.cp);
-    // Code points that only look like control characters are not typed text.
-    if (c < 0x80) return {u.taken, std::nullopt};
+    // A code point that only looks like a control character is no key either.
+    if (c < 0x80) return {u.taken, std::nullopt, true};
     return {u.taken, Cp866KeyEvent(uint8_t(c))};
 }
 
@@ -235,7 +236,14 @@ std::size_t InputDecoder::parseOne(std::string_view in, std::vector<TEvent>& out
     }
     if (in[0] == Esc) return parseEscape(in, out);
     const TypedChar c = ReadTypedChar(in);
-    if (c.key) EmitKey(out, *c.key);
+    if (c.key) {
+        EmitKey(out, *c.key);
+    } else if (c.outsideCp866) {
+        // Typed, but no key of CP866 (é, «): a paste of that one character,
+        // so that an editor keeps it.
+        paste_.assign(in.substr(0, c.taken));
+        endPaste(out);
+    }
     return c.taken;
 }
 

@@ -140,6 +140,7 @@ KeyDownEvent CodePointKeyEvent(char32_t cp, int modifiers) {
         case 0x08:
         case 0x7F:
             key = ctrl ? AsciiKeyEvent(0x08) : AsciiKeyEvent(0x7F);
+            key.controlKeyState = uint16_t(key.controlKeyState | ShiftStateFor(modifiers & ModShift));  // Alt-Shift-BkSp redoes
             return alt ? AltKeyEvent(key) : key;
         default: break;
     }

@@ -1,4 +1,5 @@
-// Free heap memory as the allocator counts it, for the heap gadget.
+// Memory figures: the allocator's free heap for the heap gadget, and how
+// much a file may take.
 #pragma once
 
 #include <cstdint>
@@ -6,5 +7,11 @@
 namespace tv {
 
 uint64_t FreeHeapBytes();
+
+// The most bytes one file may take when loaded whole: half the machine's
+// memory, or half the process's address-space or data limit when lower, so
+// that loading never drives the machine into swapping or the process into
+// failing allocations later on.
+uint64_t MemoryForOneFile();
 
 }  // namespace tv

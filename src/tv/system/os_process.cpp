@@ -12,6 +12,7 @@
 
 #include "tv/system/dos_files.h"
 #include "tv/system/terminal_guard.h"
+#include "tv/system/termination.h"
 
 namespace tv {
 
@@ -97,6 +98,7 @@ int Spawn(const std::vector<std::string>& args) {
         setpgid(pid, pid);
         if (terminal) GiveTerminal(pid);
         runningGroup = pid;
+        termination::ForwardTo(pid);
         for (;;) {
             int raw = 0;
             const pid_t r = waitpid(pid, &raw, WUNTRACED);
@@ -113,6 +115,7 @@ int Spawn(const std::vector<std::string>& args) {
             if (r == pid) status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
             break;
         }
+        termination::ForwardTo(0);
         runningGroup = 0;
         hungUp = terminal && !GiveTerminal(getpgrp());
     }

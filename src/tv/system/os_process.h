@@ -24,8 +24,9 @@ std::vector<std::string> InterpreterArguments(
 // Runs the command interpreter (COMSPEC, else /bin/sh) with the tail and
 // waits for it. The child runs as a job of its own: its own process group,
 // which has the terminal meanwhile, with default signal handling. A signal
-// that ends this program ends that group first; a stopped child stops this
-// program too; a hang-up meanwhile ends it. Its exit status is returned (-1
+// that ends this program ends that group first (a deferred SIGTERM or SIGHUP
+// is passed on to it at once); a stopped child stops this program too; a
+// hang-up meanwhile ends it. Its exit status is returned (-1
 // when it could not be started), for callers that care.
 int RunCommandInterpreter(std::string_view tail);
 

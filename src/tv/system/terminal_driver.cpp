@@ -23,6 +23,7 @@
 #include "tv/system/screen_writer.h"
 #include "tv/system/terminal_charset.h"
 #include "tv/system/terminal_guard.h"
+#include "tv/system/termination.h"
 
 namespace tv {
 
@@ -223,6 +224,8 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode m
     enterModes();
 }
 
+void TerminalDriver::deferTermination() { termination::Defer(terminal_->wake[1]); }
+
 std::string ClipboardSequence(std::string_view utf8) {
     constexpr std::size_t Longest = 100000;  // terminals and tmux take about this much
     constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -319,7 +322,9 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
         switch (input_.poll(event, left)) {
             case TerminalInput::Status::Event: return PollResult::Event;
             case TerminalInput::Status::Timeout: return PollResult::Timeout;
-            case TerminalInput::Status::Closed: terminal_guard::HangUp();  // the terminal is gone
+            case TerminalInput::Status::Closed:  // the terminal is gone
+                if (termination::RequestHangUp()) return PollResult::Timeout;  // the caller keeps unsaved work
+                terminal_guard::HangUp();
             case TerminalInput::Status::Wake: break;
         }
         char drain[64];
@@ -331,6 +336,7 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
             return PollResult::Resized;  // everything is drawn anew
         }
         if (!suspended_ && updateSize()) return PollResult::Resized;
+        if (termination::Requested() != 0) return PollResult::Timeout;  // the caller keeps unsaved work
     }
 }
 

@@ -38,6 +38,7 @@ public:
     CalendarDate today() const override { return LocalDate(); }
     void suspend() override;
     void resume() override;
+    void deferTermination() override;
     void setClipboard(std::string_view utf8) override;  // OSC 52
 
 private:

@@ -186,6 +186,44 @@ TEST(EditorBuffer, UndoRestoresTheSelectionThatWasReplaced) {
     EXPECT_EQ(b.SelEnd(), 9u);
 }
 
+TEST(EditorBuffer, RedoTakesBackUndosUntilTheNextEdit) {
+    EditorBuffer b;
+    b.Load("a");
+    b.SetCursor(1, false);
+    b.InsertText("b");
+    b.InsertText("c");
+    b.Undo();
+    b.Undo();
+    EXPECT_EQ(b.Text(), "a");
+    b.Redo();
+    EXPECT_EQ(b.Text(), "ab");
+    EXPECT_EQ(b.Cursor(), 2u);
+    b.Undo();  // a redone step undoes again
+    EXPECT_EQ(b.Text(), "a");
+    b.Redo();
+    b.InsertText("x");  // a new edit ends what can be redone
+    EXPECT_FALSE(b.CanRedo());
+    EXPECT_EQ(b.Text(), "abx");
+}
+
+// A placeholder (a character CP866 lacks) is one step for every move and
+// never split, however the position arrives.
+TEST(EditorBuffer, PlaceholderIsOneStepAndNeverSplit) {
+    EditorBuffer b;
+    b.Load(std::string("a\0\xF0\x9F\x98\x80" "b", 7));  // a, an emoji, b
+    EXPECT_EQ(b.NextChar(1), 6u);
+    EXPECT_EQ(b.PrevChar(6), 1u);
+    for (std::size_t inside = 2; inside < 6; ++inside) EXPECT_EQ(b.Normalize(inside), 1u) << inside;
+    b.Select(0, 4);
+    EXPECT_EQ(b.SelEnd(), 1u);
+    b.SetCursor(6, false);
+    b.DeleteRange(b.PrevChar(6), 6);
+    EXPECT_EQ(b.Text(), "ab");
+    // A stray 0x00 that comes in is made a placeholder of its own.
+    b.InsertText(std::string("\0", 1));
+    EXPECT_EQ(b.Text(), std::string("a\0\xC0\x80" "b", 5));
+}
+
 TEST(EditorBuffer, UndoCanBeSwitchedOff) {
     EditorBuffer b;
     b.InsertText("a");

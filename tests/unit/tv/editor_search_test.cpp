@@ -10,6 +10,7 @@ namespace tv {
 namespace {
 
 using namespace text::literals;
+using namespace std::string_literals;
 
 struct FindCase {
     const char* name;
@@ -40,14 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NoWrapAround", "needle hay", "needle", 1, 0, std::nullopt},
         FindCase{"LatinIgnoringCase", "Hello HELLO", "hello", 0, 0, 0},
         FindCase{"LatinWithCase", "Hello HELLO hello", "hello", 0, efCaseSensitive, 12},
-        // Only a-z and A-Z fold: Cyrillic must match exactly either way.
-        FindCase{"CyrillicIsNeverFolded", Russian, std::string("фидо"_cp), 0, 0, 7},
-        FindCase{"CyrillicCapitalsNotFoundInLowerCase", Russian, std::string("ФИДО"_cp), 0, 0, 13},
+        // Cyrillic folds like Latin, Ё with ё too; with the case kept it must match exactly.
+        FindCase{"CyrillicIgnoringCase", Russian, std::string("фИдО"_cp), 1, 0, 7},
+        FindCase{"CyrillicYoIgnoringCase", std::string("ель, Ёлка"_cp), std::string("ёлка"_cp), 0, 0, 5},
         FindCase{"CyrillicWithCase", Russian, std::string("Фидо"_cp), 1, efCaseSensitive, std::nullopt},
+        FindCase{"CyrillicCapitalsWithCase", Russian, std::string("ФИДО"_cp), 0, efCaseSensitive, 13},
         FindCase{"WholeWordSkipsPartOfAWord", "cart car", "car", 0, efWholeWordsOnly, 5},
         FindCase{"WholeWordDigitAndUnderscoreJoin", "car1 _car car", "car", 0, efWholeWordsOnly, 10},
-        FindCase{"WholeWordCyrillicNeighboursSeparate", std::string("яcarя"_cp), "car", 0, efWholeWordsOnly, 1},
+        FindCase{"WholeWordCyrillicLettersJoin", std::string("яcarя car"_cp), "car", 0, efWholeWordsOnly, 6},
+        FindCase{"WholeWordCyrillic", std::string("фидошник фидо"_cp), std::string("фидо"_cp), 0, efWholeWordsOnly, 9},
         FindCase{"WholeWordAtTextEdges", "car", "car", 0, efWholeWordsOnly, 0},
+        // A placeholder's bytes are never matched; a letter CP866 lacks is a letter.
+        FindCase{"QuestionMarkIsLiteral", "\0\xC2\xAB" "a?"s, "?", 0, 0, 4},  // never a placeholder
+        FindCase{"NeverInsideAPlaceholder", "\0\xC2\xAB" "\xAB"s, "\xAB", 0, 0, 3},
+        FindCase{"WholeWordPlaceholderLetterJoins", "caf\0\xC3\xA9 caf"s, "caf", 0, efWholeWordsOnly, 7},
+        FindCase{"WholeWordPlaceholderSignSeparates", "\0\xC2\xAB" "caf"s, "caf", 0, efWholeWordsOnly, 3},
         FindCase{"RepeatedPrefix", "aaaab", "aab", 0, 0, 2},
         FindCase{"LongerThanText", "ab", "abc", 0, 0, std::nullopt},
         FindCase{"EmptyPatternFindsNothing", "abc", "", 0, 0, std::nullopt}),

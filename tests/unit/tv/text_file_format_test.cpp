@@ -9,6 +9,7 @@ namespace tv {
 namespace {
 
 using namespace text::literals;
+using namespace std::string_literals;
 
 struct FileCase {
     const char* name;
@@ -41,8 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"ControlBytesInUtf8", "a\x01\x7F" "б", TextEncoding::Utf8, "a\x01\x7F" + std::string("б"_cp)},
         FileCase{"Cp866Cyrillic", std::string("Привет, мир\r\n"_cp), TextEncoding::Cp866,
                  std::string("Привет, мир\r\n"_cp)},
-        // Characters CP866 lacks: the bytes are kept one for one.
-        FileCase{"Utf8OutsideCp866", "caf\xC3\xA9 ☺ Я", TextEncoding::Cp866, "caf\xC3\xA9 \xE2\x98\xBA \xD0\xAF"},
+        // Characters CP866 lacks stay UTF-8 text, each a placeholder holding its bytes.
+        FileCase{"Utf8OutsideCp866", "caf\xC3\xA9 ☺ Я", TextEncoding::Utf8,
+                 "caf\0\xC3\xA9 \0\xE2\x98\xBA "s + std::string("Я"_cp)},
+        FileCase{"Utf8QuotesDashesEmoji", "«Ёж» — 😀…", TextEncoding::Utf8,
+                 "\0«"s + std::string("Ёж"_cp) + "\0» \0— \0😀\0…"s},
+        FileCase{"Utf8WithNulAndReplacementCharacter", "a\0b\xEF\xBF\xBD"s, TextEncoding::Utf8,
+                 "a\0\xC0\x80" "b\0\xEF\xBF\xBD"s},
+        // More placeholders than the decoding has room for in front.
+        FileCase{"Utf8MostlyPlaceholders", [] { std::string s; for (int i = 0; i < 40; ++i) s += "漢"; return s; }(),
+                 TextEncoding::Utf8, [] { std::string s; for (int i = 0; i < 40; ++i) s += "\0漢"s; return s; }()},
         FileCase{"BrokenUtf8", "ok \xD0 x", TextEncoding::Cp866, "ok \xD0 x"},
         FileCase{"AllByteValues",
                  [] {
@@ -52,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }(),
                  TextEncoding::Cp866,
                  [] {
-                     std::string s;
-                     for (int i = 0; i < 256; ++i) s += char(i);
+                     std::string s = "\0\xC0\x80"s;  // the 0x00 byte as a placeholder
+                     for (int i = 1; i < 256; ++i) s += char(i);
                      return s;
                  }()}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -64,6 +73,17 @@ TEST(TextFileFormat, EditedCyrillicIsWrittenInTheFilesOwnEncoding) {
     EXPECT_EQ(EncodeTextFile(utf8.text + typed, utf8.format), "tree: ёлка");
     DecodedTextFile cp866 = DecodeTextFile(std::string("дерево:"_cp));
     EXPECT_EQ(EncodeTextFile(cp866.text + typed, cp866.format), std::string("дерево: ёлка"_cp));
+}
+
+// A text goes out piece by piece; the pieces together are the whole file.
+TEST(TextFileFormat, PiecesEncodeToTheWholeFile) {
+    const std::string bytes = "\xEF\xBB\xBF«Ёж» — 😀…\n";
+    const DecodedTextFile d = DecodeTextFile(bytes);
+    std::string out;
+    const std::size_t cut = d.text.find('\0', 4);  // before the second placeholder
+    AppendEncoded(out, std::string_view(d.text).substr(0, cut), d.format, true);
+    AppendEncoded(out, std::string_view(d.text).substr(cut), d.format, false);
+    EXPECT_EQ(out, bytes);
 }
 
 }  // namespace

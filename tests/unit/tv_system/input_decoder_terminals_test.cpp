@@ -83,6 +83,8 @@ TEST(TerminalKeys, Kitty) {
         {"kitty", "Ctrl-Enter", "\x1b[13;5u", kbCtrlEnter, Ctrl},
         {"kitty", "Esc", "\x1b[27u", kbEsc, 0},
         {"kitty", "Alt-Backspace", "\x1b[127;3u", kbAltBack, Alt},
+        {"kitty", "Alt-Shift-Backspace (the editor's redo)", "\x1b[127;4u", kbAltBack, uint16_t(Alt | Shift)},
+        {"kitty", "Ctrl-Shift-Z (redo too)", "\x1b[122;6u", kbCtrlZ, uint16_t(Ctrl | Shift)},
         {"kitty", "Alt-F1", "\x1b[1;3P", kbAltF1, Alt},
         {"kitty", "Shift-F4", "\x1b[1;2S", kbShiftF4, Shift},
         {"kitty", "Ctrl-F5", "\x1b[15;5~", kbCtrlF5, Ctrl},

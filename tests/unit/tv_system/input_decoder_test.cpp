@@ -152,17 +152,23 @@ TEST(InputDecoderKeys, AltWithCyrillicTakesTheLatinLetterOfItsKey) {
 
 TEST(InputDecoderText, Utf8CharactersBecomeCp866Bytes) {
     const std::string_view typed = "Привет, ёЁ№░╬ü€";
-    std::vector<TEvent> ev = Decode(typed);
-    std::string got;
+    InputDecoder d;  // it holds the texts of the events
+    std::vector<TEvent> ev;
+    d.feed(typed, ev);
+    std::string got, pasted;
     for (const TEvent& e : ev) {
+        if (e.what == evPaste) {  // ü and € have no CP866 form: each goes on as text
+            pasted += std::string(e.paste.view()) + "|";
+            continue;
+        }
         ASSERT_EQ(e.what, evKeyDown);
         if (e.keyDown.charCode() >= 0x80) {
             EXPECT_EQ(e.keyDown.scanCode(), 0);
         }
         got += char(e.keyDown.charCode());
     }
-    // ü and € have no CP866 form and are dropped.
     EXPECT_EQ(got, "Привет, ёЁ№░╬"_cp);
+    EXPECT_EQ(pasted, "ü|€|");
 }
 
 TEST(InputDecoderText, SplitAcrossReadsAndMalformedBytes) {
@@ -175,13 +181,15 @@ TEST(InputDecoderText, SplitAcrossReadsAndMalformedBytes) {
     d.feed(ya.substr(1), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].keyDown.keyCode, 0xEF);
-    // Stray continuation bytes, an overlong form, 8-bit junk and a code point
-    // that only resembles a control glyph are all dropped, never typed.
+    // Stray continuation bytes, an overlong form and 8-bit junk are dropped;
+    // a code point that only resembles a control glyph is text, never a key.
     out.clear();
     d.feed("\x80\xbf" "a" "\xc0\xaf" "\xff" "\xe2\x98\xba" "b", out);
-    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[0].keyDown.charCode(), 'a');
-    EXPECT_EQ(out[1].keyDown.charCode(), 'b');
+    EXPECT_EQ(out[1].what, evPaste);
+    EXPECT_EQ(out[1].paste.view(), "\xe2\x98\xba");
+    EXPECT_EQ(out[2].keyDown.charCode(), 'b');
 }
 
 TEST(InputDecoderEscape, LoneEscWaitsForTheTimeout) {

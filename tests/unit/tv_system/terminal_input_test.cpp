@@ -60,7 +60,7 @@ TEST(TerminalInput, EveryCutWithASlowHandlerBetweenGivesTheSameEvents) {
         {"paste end marker", "\x1b[200~Ёж\r\n1\x1b[201~\x1b[21~", "paste \"Ёж\n1\", " + Key(kbF10)},
         {"SGR report", "\x1b[<0;10;5M\x1b[<0;10;5mq",
          "mouse 1 9,4 b1 w0 s0, mouse 2 9,4 b0 w0 s0, " + Key(0x1071)},
-        {"UTF-8 letters", "я€Ж", Key(0xEF) + ", " + Key(0x86)},
+        {"UTF-8 letters", "я€Ж", Key(0xEF) + ", paste \"€\", " + Key(0x86)},
         {"rxvt Alt-F1", "\x1b\x1b[11~", Key(kbAltF1, kbAltShift)},
         {"Ctrl-F5", "\x1b[15;5~", Key(kbCtrlF5, kbCtrlShift)},
         {"window title reply", "\x1b]l title\x1b\\x", Key(0x2D78)},

@@ -1,0 +1,21 @@
+// A hang-up or a request to terminate (SIGHUP, SIGTERM) does not end the
+// program in the middle of whatever it is doing: the signal is noted, the
+// event loop is woken, keeps the unsaved work and then ends the program.
+#pragma once
+
+namespace tv::termination {
+
+// From now on; a byte goes to wakeFd for each such signal.
+void Defer(int wakeFd);
+bool Defers(int sig);  // whether the signal is being deferred
+int Requested();       // the signal that came, or 0
+// The terminal went away without a signal (its input ended): taken as a
+// hang-up when termination is deferred. False when it is not.
+bool RequestHangUp();
+// Ends the program as the signal would have.
+[[noreturn]] void End(int sig);
+// While a child program runs (0: none), the signal goes on to its process
+// group at once, so that the child ends and the event loop gets back.
+void ForwardTo(int processGroup);
+
+}  // namespace tv::termination
