@@ -18,6 +18,8 @@ uint8_t KeyOf(const KeyDownEvent& key) {
     if (key.keyCode == kbEnter) return '=';
     if (key.keyCode == kbBack) return TCalcDisplay::DeleteKey;
     const uint8_t ch = key.charCode();
+    // The decimal key of the number pad gives a comma in Russian layouts.
+    if (ch == ',') return '.';
     if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '%' || IsOperator(ch) || ch == TCalcDisplay::SignKey)
         return ch;
     // C in either keyboard layout.
@@ -74,6 +76,7 @@ void TCalcDisplay::Clear() {
 }
 
 CalcDecimal TCalcDisplay::Value() const {
+    if (result_) return *result_;
     return CalcDecimal::Parse((negative_ ? "-" : "") + number_).value_or(CalcDecimal{});
 }
 
@@ -85,10 +88,12 @@ void TCalcDisplay::Show(const std::optional<CalcDecimal>& value) {
     }
     number_ = *text;
     negative_ = value->Negative() && number_ != "0";
+    result_ = value;
 }
 
+// A new number starts after an operator and over the result of "%".
 void TCalcDisplay::StartEntry() {
-    if (state_ != State::First) return;
+    if (state_ != State::First && !result_) return;
     state_ = State::Valid;
     ShowZero();
 }
@@ -97,6 +102,7 @@ void TCalcDisplay::StartEntry() {
 void TCalcDisplay::ShowZero() {
     number_.assign(1, '0');
     negative_ = false;
+    result_.reset();
 }
 
 void TCalcDisplay::CalcKey(uint8_t key) {
@@ -114,11 +120,13 @@ void TCalcDisplay::CalcKey(uint8_t key) {
         if (number_.find('.') == std::string::npos && int(number_.size()) < MaxLength) number_.push_back('.');
     } else if (key == DeleteKey) {
         if (state_ != State::Valid) return;
+        result_.reset();
         number_.pop_back();
-        if (number_.empty()) ShowZero();
+        if (number_.empty() || number_ == "0") ShowZero();
     } else if (key == SignKey) {
         // A result stays a result: the next digit starts a new number.
         if (number_ != "0") negative_ = !negative_;
+        if (result_) result_ = CalcDecimal{} - *result_;
     } else if (key == '%') {
         const std::optional<CalcDecimal> hundred = CalcDecimal::Parse("100");
         const CalcDecimal r = Value();

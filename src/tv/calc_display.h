@@ -50,6 +50,9 @@ private:
     bool negative_ = false;
     uint8_t operator_ = '=';
     CalcDecimal operand_;
+    // The shown result before it was rounded for the display, so that
+    // 2 / 3 * 3 is 2; typing into the display drops it.
+    std::optional<CalcDecimal> result_;
 };
 
 }  // namespace tv

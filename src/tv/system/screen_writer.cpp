@@ -291,19 +291,38 @@ void ScreenWriter::writeRow(const std::vector<Look>& row, int y, int width, int 
     }
 }
 
+ScreenWriter::Look ScreenWriter::ClearingLook(const Cell* cells, std::size_t count) const {
+    Look normal{' ', CellStyle{}};
+    if (!caps_.bce || caps_.mode != DisplayMode::Color) return normal;
+    std::array<std::size_t, 16> blanks{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Look look = lookOf(cells[i]);
+        if (isBlank(look) && look.style.bg >= 0 && look.style.bg < 16) ++blanks[std::size_t(look.style.bg)];
+    }
+    const auto most = std::max_element(blanks.begin(), blanks.end());
+    if (*most == 0) return normal;
+    normal.style.bg = int(most - blanks.begin());
+    return normal;
+}
+
 void ScreenWriter::frame(const Cell* cells, int width, int height, TPoint cursor, CursorShape shape,
                          std::string& out) {
     std::string body;
     if (!known_ || width != width_ || height != height_) {
         width_ = width;
         height_ = height;
-        // Cleared in the normal style: the cells that look like that are done.
-        body += "\x1b[0m\x1b[H\x1b[2J";
+        // Cleared in the normal style, or where erasing takes the current
+        // background in the background most blanks have: the cells that look
+        // like that are done.
+        const Look cleared = ClearingLook(cells, std::size_t(width) * std::size_t(height));
+        body += "\x1b[0m";
         style_ = CellStyle{};
         styleKnown_ = true;
+        setStyle(cleared.style, true, body);
+        body += "\x1b[H\x1b[2J";
         cx_ = cy_ = 0;
         pendingWrap_ = false;
-        shown_.assign(std::size_t(width) * std::size_t(height), Look{' ', CellStyle{}});
+        shown_.assign(std::size_t(width) * std::size_t(height), cleared);
         lastCells_.clear();
         known_ = true;
     }

@@ -61,6 +61,7 @@ private:
         friend bool operator==(const Look&, const Look&) = default;
     };
     Look lookOf(Cell cell) const;
+    Look ClearingLook(const Cell* cells, std::size_t count) const;  // what a full repaint clears to
     static bool isBlank(const Look& look);
 
     void writeRow(const std::vector<Look>& row, int y, int width, int height, std::string& out);

@@ -143,14 +143,14 @@ TEST(ScreenWriter, OneChangedCellIsOneMoveOneColourOneGlyph) {
     EXPECT_EQ(out, "\x1b[3;11H\x1b[93m\xD0\x96");
 }
 
-TEST(ScreenWriter, AWholeScreenOfBlanksIsErasedRowByRow) {
+TEST(ScreenWriter, AWholeScreenOfBlanksIsClearedInTheirColour) {
     const WriterCaps caps = Caps(DisplayMode::Color, 16);
     ScreenWriter writer(caps);
     std::vector<Cell> frame(200 * 60, Cell{' ', 0x17});
     std::string out;
     writer.frame(frame.data(), 200, 60, {0, 0}, CursorShape::Hidden, out);
-    // Clear, one colour, then an erase and a line feed for each row.
-    EXPECT_LT(out.size(), 60u * 5 + 40);
+    // The normal style, the blanks' colour, a clear.
+    EXPECT_EQ(out, "\x1b[0m\x1b[44m\x1b[H\x1b[2J\x1b[?25l");
     test_support::VtModel vt(200, 60);
     vt.feed(out);
     ExpectShows(vt, frame, 200, 60, caps, "blank screen");
@@ -166,7 +166,7 @@ TEST(ScreenWriter, ARunOfOneGlyphIsRepeated) {
     for (int x = 5; x < 45; ++x) frame[std::size_t(80 + x)] = Cell{0xC4, 0x1F};  // ─ x 40
     out.clear();
     writer.frame(frame.data(), 80, 3, {0, 0}, CursorShape::Hidden, out);
-    EXPECT_EQ(out, "\x1b[2;6H\x1b[97m\xE2\x94\x80\x1b[39b");
+    EXPECT_EQ(out, "\n\x1b[5C\x1b[97m\xE2\x94\x80\x1b[39b");
 }
 
 TEST(ScreenWriter, LeavingGivesTheNormalStyleAndCursorBack) {
