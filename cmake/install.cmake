@@ -2,6 +2,9 @@
 # for its files in ../share/marvolin/ relative to itself) and the manual pages.
 install(TARGETS marvolin RUNTIME DESTINATION bin)
 install(FILES ${MARVOLIN_DIST_DIR}/MARVOLIN.HLP DESTINATION share/marvolin)
+install(TARGETS marvolin_vwr RUNTIME DESTINATION share/marvolin)
+install(FILES ${MARVOLIN_DIST_DIR}/marvolin.emb ${MARVOLIN_DIST_DIR}/marvolin.ill ${MARVOLIN_DIST_DIR}/marvolin.nbr
+        DESTINATION share/marvolin)
 install(FILES ${PROJECT_SOURCE_DIR}/man/marvolin.1 DESTINATION share/man/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/man/ru/marvolin.1 DESTINATION share/man/ru/man1)
 

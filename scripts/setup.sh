@@ -3,10 +3,11 @@
 # As root it installs what is missing; otherwise it prints the command to run.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux screen
-          clang libclang-rt-14-dev dpkg-dev locales)
+# The picture viewer needs libchafa (whose pkg-config file needs GLib's) and libpng.
+runtime=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev)
+packages=("${runtime[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux screen clang libclang-rt-14-dev dpkg-dev locales)
 if [ "${1:-}" = "--runtime-only" ]; then
-    packages=(cmake ninja-build g++ pkg-config libncurses-dev)
+    packages=("${runtime[@]}")
 fi
 
 missing=()

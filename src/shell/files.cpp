@@ -11,6 +11,10 @@ namespace shell {
 std::string FindProgramFile(std::string_view name, const std::string& programPath) {
     std::string here = tv::ResolveDosName(std::string(name));
     if (tv::IsRegularFile(here)) return here;
+    return FindInstalledFile(name, programPath);
+}
+
+std::string FindInstalledFile(std::string_view name, const std::string& programPath) {
     // The directory keeps its separator ("/" for the root); a program path
     // without one has no directory to look in.
     const std::string dir = tv::SplitPath(programPath).dir;

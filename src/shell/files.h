@@ -15,6 +15,8 @@ namespace shell {
 std::string FindProgramFile(std::string_view name, const std::string& programPath);
 // The same for the running program.
 std::string FindProgramFile(std::string_view name);
+// Only the program's own directory and the installed share directory.
+std::string FindInstalledFile(std::string_view name, const std::string& programPath);
 
 // The reference file "MARVOLIN.HLP", found as above.
 std::string FindHelpFile();

@@ -3,34 +3,15 @@
 #include <string>
 
 #include "shell/files.h"
-#include "tv/system/dos_files.h"
 #include "tv/system/os_process.h"
+#include "tv/program.h"
+#include "tv/system/temporary_rename.h"
 
 namespace shell {
 namespace {
 
 constexpr const char* ViewerName = "marvolin.vwr";
 constexpr const char* RunName = "bitmap.exe";
-
-// The viewer under the name it is run by, for as long as this lives; then
-// back under the spelling it had on disk.
-class ViewerRenamed {
-public:
-    ViewerRenamed() : onDisk_(tv::ResolveDosName(ViewerName)) { renamed_ = tv::RenameFile(onDisk_, RunName) == 0; }
-    ~ViewerRenamed() {
-        // Refused when a file of the viewer's name has turned up meanwhile:
-        // then both stay, and neither is overwritten.
-        if (renamed_) tv::RenameFile(RunName, onDisk_);
-    }
-    ViewerRenamed(const ViewerRenamed&) = delete;
-    ViewerRenamed& operator=(const ViewerRenamed&) = delete;
-
-    bool Renamed() const { return renamed_; }
-
-private:
-    std::string onDisk_;
-    bool renamed_ = false;
-};
 
 }  // namespace
 
@@ -40,10 +21,30 @@ void RunExternal(tv::TProgram& app, std::string_view tail) {
     app.Resume();
 }
 
+namespace {
+
+// The viewer and the picture where the program is installed: run where they
+// lie, on the picture's full path, with no renaming (an installed directory
+// is not the user's to rename in).
+void ShowInstalledPicture(tv::TProgram& app, std::string_view picture) {
+    const std::string program = tv::ExecutablePath();
+    const std::string viewer = FindInstalledFile(ViewerName, program), file = FindInstalledFile(picture, program);
+    if (viewer.empty() || file.empty()) return;
+    app.Suspend();
+    tv::RunProgram({viewer, file});
+    app.Resume();
+}
+
+}  // namespace
+
 void ShowPicture(std::string_view picture) {
     if (tv::TProgram::Application == nullptr) return;
-    if (!FileExists(ViewerName) || !FileExists(std::string(picture))) return;
-    ViewerRenamed viewer;
+    if (!FileExists(ViewerName) || !FileExists(std::string(picture))) {
+        ShowInstalledPicture(*tv::TProgram::Application, picture);
+        return;
+    }
+    // Named back however the program ends meanwhile, short of SIGKILL.
+    const tv::TemporaryRename viewer(ViewerName, RunName);
     if (!viewer.Renamed()) return;
     RunExternal(*tv::TProgram::Application, std::string(" /C ") + RunName + " " + std::string(picture));
 }

@@ -211,7 +211,12 @@ void TProgram::RedrawScreen() {
     driver_.setCursor(cursor.where, cursor.shape);
 }
 
-void TProgram::Suspend() { driver_.suspend(); }
+void TProgram::Suspend() {
+    // What was drawn last (a help topic just opened) is on the terminal
+    // before the child takes it.
+    if (ScreenInvalid() || driver_.size() != Size) RedrawScreen();
+    driver_.suspend();
+}
 
 void TProgram::Resume() {
     driver_.resume();

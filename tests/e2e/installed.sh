@@ -30,7 +30,8 @@ grep -qF -- "--bogus" "$WORK/err" || fail "the error does not name the option"
 
 # Installed into a prefix of its own.
 cmake --install "$BUILD" --prefix "$WORK/prefix" >/dev/null || fail "cmake --install failed"
-for f in bin/marvolin share/marvolin/MARVOLIN.HLP share/man/man1/marvolin.1 share/man/ru/man1/marvolin.1; do
+for f in bin/marvolin share/marvolin/MARVOLIN.HLP share/marvolin/marvolin.vwr share/marvolin/marvolin.emb \
+         share/marvolin/marvolin.ill share/marvolin/marvolin.nbr share/man/man1/marvolin.1 share/man/ru/man1/marvolin.1; do
     [ -f "$WORK/prefix/$f" ] || fail "the installed tree lacks $f"
 done
 
@@ -45,6 +46,15 @@ e2e_wait_for "Help" || e2e_fail "F1 opened no help window"
 e2e_screen | grep -qF "открыть файл помощи" && e2e_fail "the installed program did not find its reference"
 e2e_keys Escape
 e2e_wait_gone "Help" || e2e_fail "Esc did not close help"
+# The emblem through the installed viewer, run where it lies: nothing renamed there.
+e2e_keys M-f
+e2e_wait_for "Эмблема FidoNet" || e2e_fail "Alt-F did not open the FidoNet menu"
+e2e_type "м"
+e2e_wait_for "любая клавиша" || e2e_fail "the installed viewer did not show the emblem"
+e2e_keys Space
+e2e_wait_for "Alt-X Выход" || e2e_fail "the desktop did not come back after the picture"
+[ -f "$WORK/prefix/share/marvolin/marvolin.vwr" ] && [ ! -e "$WORK/prefix/share/marvolin/bitmap.exe" ] ||
+    e2e_fail "the installed viewer was renamed"
 e2e_keys M-x
 [ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "Alt-X did not end the installed program with 0"
 e2e_cleanup

@@ -55,6 +55,8 @@ fuzz hlpc_source 65536 "$root"/reference/0*.txt "$root"/tests/unit/hlpc/fixtures
 fuzz history_store 2048
 fuzz editor_file 65536 "$root/reference/00-program.txt"
 fuzz input_decoder 4096
+fuzz picture 65536 "$root"/reference/pictures/marvolin.emb "$root"/reference/pictures/marvolin.ill \
+    "$root"/reference/pictures/marvolin.nbr
 fuzz text_file 1024
 # The desktop file from the minimal one: its hex fixture without the comments, as bytes.
 hex=$(sed 's/#.*//' "$root/tests/screen/fixtures/minimal_desktop.hex" | tr -s ' \n' ' ')

@@ -38,6 +38,9 @@ TEST_F(PictureScreen, ThePictureTopicShowsThePictureAndReturnsToTheReferenceFoll
     InstallViewerAndPictures();
     Start().key(kbF1).key(kbTab).key(kbTab).key(kbEnter).run([&] {
         EXPECT_EQ(ViewerLog(), "./bitmap.exe marvolin.nbr\n");
+        // The picture topic was on the terminal when the viewer took it.
+        EXPECT_NE(Driver().screenTextAtSuspend().find("║ Picture"), std::string::npos);
+        EXPECT_EQ(Driver().screenTextAtSuspend().find("Contents"), std::string::npos);
         EXPECT_EQ(Driver().suspendCount(), 1);
         EXPECT_EQ(Driver().resumeCount(), 1);
         EXPECT_TRUE(StandInViewer::Exists("marvolin.vwr"));

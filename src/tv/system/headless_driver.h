@@ -67,6 +67,8 @@ public:
     int suspendCount() const { return suspends_; }
     int resumeCount() const { return resumes_; }
     bool suspended() const { return suspends_ > resumes_; }
+    // The screen as it was when the terminal was last handed to a child.
+    const std::string& screenTextAtSuspend() const { return screenAtSuspend_; }
     const std::string& systemClipboard() const { return clipboard_; }  // the last text offered
 
     // ---- ScreenDriver ----
@@ -79,7 +81,10 @@ public:
     TimeOfDay timeOfDay() const override;
     uint64_t freeHeapBytes() const override { return freeHeap_; }
     CalendarDate today() const override { return today_; }
-    void suspend() override { ++suspends_; }
+    void suspend() override {
+        ++suspends_;
+        screenAtSuspend_ = screenText();
+    }
     void resume() override { ++resumes_; }
     void setClipboard(std::string_view utf8) override { clipboard_.assign(utf8); }
 
@@ -110,6 +115,7 @@ private:
     std::size_t totalChanged_ = 0;
     int suspends_ = 0;
     int resumes_ = 0;
+    std::string screenAtSuspend_;
     std::string clipboard_;
 };
 

@@ -22,10 +22,17 @@ std::vector<std::string> InterpreterArguments(
     const std::function<std::optional<std::string>(const std::string&)>& findHere);
 
 // Runs the command interpreter (COMSPEC, else /bin/sh) with the tail and
-// waits for it. The child gets the terminal and default signal handling;
-// its exit status is returned (-1 when it could not be started), for callers
-// that care.
+// waits for it. The child runs as a job of its own: its own process group,
+// which has the terminal meanwhile, with default signal handling. A signal
+// that ends this program ends that group first (a deferred SIGTERM or SIGHUP
+// is passed on to it at once); a stopped child stops this program too; a
+// hang-up meanwhile ends it. Its exit status is returned (-1
+// when it could not be started), for callers that care.
 int RunCommandInterpreter(std::string_view tail);
+
+// Runs a program (a path with a '/') with its arguments, as a job of its own
+// in the same way, and waits for it.
+int RunProgram(const std::vector<std::string>& args);
 
 // One line on standard error (for the few messages that come before or
 // after the screen is ours).

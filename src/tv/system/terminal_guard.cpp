@@ -19,6 +19,7 @@ termios saved{};
 char leave[512];
 std::size_t leaveLength = 0;
 bool installed = false;
+volatile ExitHook hooks[MaxExitHooks] = {};
 
 constexpr int FatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                 SIGABRT, SIGBUS, SIGFPE,  SIGILL};
@@ -35,13 +36,25 @@ void Restore() {
     tcsetattr(guardedFd, TCSANOW, &saved);
 }
 
+void RunHooks(int sig) {
+    for (int i = MaxExitHooks - 1; i >= 0; --i) {
+        const ExitHook hook = hooks[i];
+        hooks[i] = nullptr;  // each runs once, also when a signal comes during exit()
+        if (hook) hook(sig);
+    }
+}
+
 void OnFatalSignal(int sig) {
+    RunHooks(sig);
     Restore();
     // SA_RESETHAND has put the default action back; SA_NODEFER lets it act now.
     raise(sig);
 }
 
-void AtExit() { Restore(); }
+void AtExit() {
+    RunHooks(0);
+    Restore();
+}
 
 void Catch(int sig) {
     struct sigaction sa{};
@@ -49,6 +62,17 @@ void Catch(int sig) {
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESETHAND | SA_NODEFER;
     sigaction(sig, &sa, nullptr);
+}
+
+void InstallHandlers() {
+    if (installed) return;
+    installed = true;
+    for (int sig : FatalSignals) {
+        struct sigaction old{};
+        sigaction(sig, nullptr, &old);
+        if (old.sa_handler != SIG_IGN) Catch(sig);  // nohup stays nohup
+    }
+    std::atexit(AtExit);
 }
 
 }  // namespace
@@ -59,19 +83,27 @@ void Arm(int fd, const termios& original, const std::string& leaveSequence) {
     saved = original;
     leaveLength = std::min(leaveSequence.size(), sizeof leave);
     std::memcpy(leave, leaveSequence.data(), leaveLength);
-    if (!installed) {
-        installed = true;
-        for (int sig : FatalSignals) {
-            struct sigaction old{};
-            sigaction(sig, nullptr, &old);
-            if (old.sa_handler != SIG_IGN) Catch(sig);  // nohup stays nohup
-        }
-        std::atexit(AtExit);
-    }
+    InstallHandlers();
     armed = 1;
 }
 
 void Disarm() { armed = 0; }
+
+bool AddExitHook(ExitHook hook) {
+    InstallHandlers();
+    for (volatile ExitHook& slot : hooks) {
+        if (slot == nullptr) {
+            slot = hook;
+            return true;
+        }
+    }
+    return false;
+}
+
+void RemoveExitHook(ExitHook hook) {
+    for (volatile ExitHook& slot : hooks)
+        if (slot == hook) slot = nullptr;
+}
 
 void HangUp() {
     Catch(SIGHUP);

@@ -14,10 +14,12 @@ constexpr int Deferred[] = {SIGHUP, SIGTERM};
 volatile sig_atomic_t requested = 0;
 volatile sig_atomic_t installed = 0;
 int wake = -1;
+volatile sig_atomic_t childGroup = 0;
 
 void OnTermination(int sig) {
     const int saved = errno;
     if (requested == 0) requested = sig;
+    if (childGroup > 0) kill(-pid_t(childGroup), sig);
     const char byte = 1;
     if (write(wake, &byte, 1) < 0) {
         // a full pipe: a wake-up is already waiting
@@ -56,6 +58,8 @@ bool RequestHangUp() {
     if (requested == 0) requested = SIGHUP;
     return true;
 }
+
+void ForwardTo(int processGroup) { childGroup = processGroup; }
 
 void End(int sig) {
     signal(sig, SIG_DFL);

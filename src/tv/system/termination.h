@@ -14,5 +14,8 @@ int Requested();       // the signal that came, or 0
 bool RequestHangUp();
 // Ends the program as the signal would have.
 [[noreturn]] void End(int sig);
+// While a child program runs (0: none), the signal goes on to its process
+// group at once, so that the child ends and the event loop gets back.
+void ForwardTo(int processGroup);
 
 }  // namespace tv::termination

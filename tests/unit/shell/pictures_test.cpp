@@ -50,10 +50,11 @@ TEST_F(Pictures, TheViewerRunsAsBitmapExeWithThePictureAndGetsItsNameBack) {
     EXPECT_EQ(StandInViewer::Read("marvolin.vwr"), viewer);
     EXPECT_FALSE(StandInViewer::Exists("bitmap.exe"));
     EXPECT_EQ(StandInViewer::Read("marvolin.emb"), "picture");
-    // The terminal was handed over once and the whole screen drawn again.
+    // The terminal was handed over once, with what was drawn last shown
+    // before, and the whole screen drawn again after.
     EXPECT_EQ(driver_.suspendCount(), 1);
     EXPECT_EQ(driver_.resumeCount(), 1);
-    EXPECT_EQ(driver_.presentCount(), 1);
+    EXPECT_EQ(driver_.presentCount(), 2);
 }
 
 TEST_F(Pictures, EachPictureGetsItsOwnTail) {
@@ -131,7 +132,7 @@ TEST_F(Pictures, AMissingInterpreterFailsQuietlyAndTheScreenComesBack) {
     EXPECT_TRUE(StandInViewer::Exists("marvolin.vwr"));
     EXPECT_FALSE(StandInViewer::Exists("bitmap.exe"));
     EXPECT_EQ(driver_.resumeCount(), 1);
-    EXPECT_EQ(driver_.presentCount(), 1);
+    EXPECT_EQ(driver_.presentCount(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Which of the terminal's ways of showing a picture the viewer uses, decided
+// from what the terminal tells about itself. Pure: the facts are gathered by
+// system_terminal.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vwr {
+
+enum class Output {
+    Kitty,             // kitty graphics protocol
+    Iterm,             // iTerm2 inline images
+    Sixel,             // DEC sixels
+    SymbolsTruecolor,  // Unicode blocks and sextants, 24-bit colour
+    Symbols256,
+    Symbols16,
+    Ascii,             // characters by density, no colour
+};
+
+std::string_view OutputName(Output output);  // "kitty", "symbols-256", ...
+
+struct TerminalFacts {
+    std::string term;         // TERM
+    std::string colorTerm;    // COLORTERM
+    std::string termProgram;  // TERM_PROGRAM
+    std::string lcTerminal;   // LC_TERMINAL (iTerm2 passes it through ssh)
+    bool kittyWindow = false; // KITTY_WINDOW_ID is set
+    bool multiplexer = false; // inside tmux or GNU screen (TMUX, STY)
+    bool linuxConsole = false;
+    int colours = 0;          // terminfo's "colors" for TERM, 0 when it has none
+    std::string override;     // MARVOLIN_PICTURE
+};
+
+// What the terminal answered to the graphics query (terminal_input.h).
+struct QueryReplies {
+    bool answered = false;       // the device attributes reply came
+    bool sixel = false;          // attribute 4 among them
+    bool kittyGraphics = false;  // the kitty graphics query was acknowledged
+};
+
+// Whether the choice depends on asking the terminal: not when the override
+// or the environment settles it.
+bool NeedsQuery(const TerminalFacts& facts);
+
+Output ChooseOutput(const TerminalFacts& facts, const QueryReplies& replies);
+
+}  // namespace vwr
