@@ -2,8 +2,9 @@
 # The real program on a real terminal: two files named on the command line
 # and a calendar turned to the next month, the state saved through the
 # settings menu, Alt-X; started again in the same directory without arguments
-# it brings the three windows back, in their order, the calendar on its month,
-# and waits with the FidoNet menu dropped down.
+# it shows the start-up picture (the viewer beside the program), brings the
+# three windows back, in their order, the calendar on its month, and waits
+# with the FidoNet menu dropped down.
 set -u
 PROGRAM=$1
 . "$(dirname "$0")/lib.sh"
@@ -45,6 +46,9 @@ e2e_cleanup
 E2E_DIR="" E2E_SOCK=""
 e2e_start 80 25 "$PROGRAM"
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+# The start-up picture first, from the viewer beside the program; a key ends it.
+e2e_wait_for "любая клавиша" || e2e_fail "the start-up picture was not shown"
+e2e_keys Space
 e2e_wait_for "О Marvolin и его авторах" || e2e_fail "the FidoNet menu is not open after the start"
 e2e_wait_for "Вс Пн Вт Ср Чт Пт Сб" || e2e_fail "the calendar did not come back"
 [ "$(month_of)" = "$next_month" ] || e2e_fail "the calendar shows $(month_of), not $next_month"

@@ -186,18 +186,14 @@ int RunProgram(const std::vector<std::string>& args) {
     return Spawn(args);
 }
 
-namespace {
-
-void WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = write(fd, text.data(), text.size());
+void WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
-        text.remove_prefix(static_cast<std::size_t>(n));
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
-
-}  // namespace
 
 void PrintErrorLine(std::string_view line) { PrintError(std::string(line) + '\n'); }
 void PrintOutput(std::string_view text) { WriteAll(STDOUT_FILENO, text); }

@@ -37,6 +37,9 @@ int RunProgram(const std::vector<std::string>& args);
 // One line on standard error (for the few messages that come before or
 // after the screen is ours).
 void PrintErrorLine(std::string_view line);
+// All of the bytes to a descriptor, a write interrupted by a signal taken up
+// again; a failed write gives up (the caller has nobody to tell).
+void WriteAll(int fd, std::string_view bytes);
 // Text as it stands on standard output or standard error (no line end added).
 void PrintOutput(std::string_view text);
 void PrintError(std::string_view text);

@@ -19,6 +19,7 @@
 
 #include "tv/system/attribute_style.h"
 #include "tv/system/os_memory.h"
+#include "tv/system/os_process.h"
 #include "tv/system/os_time.h"
 #include "tv/system/screen_writer.h"
 #include "tv/system/terminal_charset.h"
@@ -63,15 +64,6 @@ void Wake(char byte) {
 
 void OnWindowChange(int) { Wake(WakeResize); }
 void OnStopRequest(int) { Wake(WakeStop); }
-
-void WriteAll(int fd, std::string_view s) {
-    while (!s.empty()) {
-        const ssize_t n = write(fd, s.data(), s.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        s.remove_prefix(std::size_t(n));
-    }
-}
 
 std::string Capability(const char* name) {
     const char* s = tigetstr(const_cast<char*>(name));
