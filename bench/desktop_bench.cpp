@@ -10,9 +10,9 @@
 #include "shell/desktop_file.h"
 #include "shell/editor_windows.h"
 #include "shell/marvolin_app.h"
-#include "tv/deferred_delete.h"
-#include "tv/edit_window.h"
-#include "tv/system/headless_driver.h"
+#include "tv/editor/edit_window.h"
+#include "tv/system/core/headless_driver.h"
+#include "tv/views/deferred_delete.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "text/cp866.h"
-#include "tv/application.h"
-#include "tv/desktop.h"
-#include "tv/edit_window.h"
-#include "tv/file_editor.h"
-#include "tv/system/headless_driver.h"
+#include "tv/app/application.h"
+#include "tv/app/desktop.h"
+#include "tv/editor/edit_window.h"
+#include "tv/editor/file_editor.h"
+#include "tv/system/core/headless_driver.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "help/help_file.h"
 #include "help/reference_writer.h"
-#include "tv/stream_file.h"
+#include "tv/streams/stream_file.h"
 
 namespace {
 

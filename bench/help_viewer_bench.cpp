@@ -15,8 +15,8 @@
 #include "help/reference_writer.h"
 #include "shell/marvolin_app.h"
 #include "text/cp866.h"
-#include "tv/stream_file.h"
-#include "tv/system/headless_driver.h"
+#include "tv/streams/stream_file.h"
+#include "tv/system/core/headless_driver.h"
 
 namespace {
 

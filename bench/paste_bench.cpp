@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tv/application.h"
-#include "tv/desktop.h"
-#include "tv/dialog.h"
-#include "tv/edit_window.h"
-#include "tv/file_editor.h"
-#include "tv/input_line.h"
-#include "tv/system/headless_driver.h"
-#include "tv/system/input_decoder.h"
+#include "tv/app/application.h"
+#include "tv/app/desktop.h"
+#include "tv/dialogs/dialog.h"
+#include "tv/dialogs/input_line.h"
+#include "tv/editor/edit_window.h"
+#include "tv/editor/file_editor.h"
+#include "tv/system/core/headless_driver.h"
+#include "tv/system/core/input_decoder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "help/help_viewer.h"
 #include "help/reference_search.h"
 #include "text/cp866.h"
-#include "tv/stream_file.h"
+#include "tv/streams/stream_file.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "shell/command_line.h"
 #include "shell/marvolin_app.h"
-#include "tv/system/os_process.h"
-#include "tv/system/terminal_driver.h"
+#include "tv/system/os/os_process.h"
+#include "tv/system/os/terminal_driver.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "tv/stream.h"
+#include "tv/streams/stream.h"
 
 namespace help {
 

@@ -9,7 +9,7 @@
 
 #include "help/paragraph.h"
 #include "help/topic_layout.h"
-#include "tv/stream.h"
+#include "tv/streams/stream.h"
 
 namespace help {
 

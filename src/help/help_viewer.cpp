@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "tv/commands.h"
-#include "tv/draw_buffer.h"
-#include "tv/group.h"
+#include "tv/base/commands.h"
+#include "tv/base/draw_buffer.h"
+#include "tv/views/group.h"
 
 namespace help {
 namespace {

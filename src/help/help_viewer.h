@@ -16,7 +16,7 @@
 #include "help/help_topic.h"
 #include "help/reference_search.h"
 #include "help/search_state.h"
-#include "tv/scroller.h"
+#include "tv/views/scroller.h"
 
 namespace help {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "help/help_viewer.h"
-#include "tv/clipboard.h"
+#include "tv/app/clipboard.h"
 
 namespace help {
 

@@ -6,8 +6,8 @@
 
 #include "help/help_viewer.h"
 #include "text/search_fold.h"
-#include "tv/draw_buffer.h"
-#include "tv/program.h"
+#include "tv/app/program.h"
+#include "tv/base/draw_buffer.h"
 
 namespace help {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "help/help_file.h"
-#include "tv/window.h"
+#include "tv/views/window.h"
 
 namespace help {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "help/help_topic.h"
-#include "tv/stream.h"
+#include "tv/streams/stream.h"
 
 namespace help {
 

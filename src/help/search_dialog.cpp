@@ -4,15 +4,15 @@
 
 #include "help/help_commands.h"
 #include "text/cp866.h"
-#include "tv/button.h"
-#include "tv/commands.h"
-#include "tv/dialog.h"
-#include "tv/history.h"
-#include "tv/input_line.h"
-#include "tv/label.h"
-#include "tv/list_box.h"
-#include "tv/program.h"
-#include "tv/scroll_bar.h"
+#include "tv/app/program.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/button.h"
+#include "tv/dialogs/dialog.h"
+#include "tv/dialogs/history.h"
+#include "tv/dialogs/input_line.h"
+#include "tv/dialogs/label.h"
+#include "tv/dialogs/list_box.h"
+#include "tv/views/scroll_bar.h"
 
 namespace help {
 

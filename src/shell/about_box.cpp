@@ -4,12 +4,12 @@
 
 #include "shell/commands.h"
 #include "text/cp866.h"
-#include "tv/button.h"
-#include "tv/commands.h"
-#include "tv/desktop.h"
-#include "tv/dialog.h"
-#include "tv/program.h"
-#include "tv/static_text.h"
+#include "tv/app/desktop.h"
+#include "tv/app/program.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/button.h"
+#include "tv/dialogs/dialog.h"
+#include "tv/dialogs/static_text.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #include "shell/ask_change_dir.h"
 
 #include "shell/commands.h"
-#include "tv/chdir_dialog.h"
-#include "tv/program.h"
+#include "tv/app/program.h"
+#include "tv/files/chdir_dialog.h"
 
 namespace shell {
 

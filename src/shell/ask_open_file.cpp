@@ -1,11 +1,11 @@
 #include "shell/ask_open_file.h"
 
 #include "shell/commands.h"
-#include "tv/commands.h"
-#include "tv/file_dialog.h"
-#include "tv/program.h"
-#include "tv/system/paths.h"
 #include "text/cp866.h"
+#include "tv/app/program.h"
+#include "tv/base/commands.h"
+#include "tv/files/file_dialog.h"
+#include "tv/system/os/paths.h"
 
 namespace shell {
 

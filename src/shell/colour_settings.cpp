@@ -5,9 +5,9 @@
 #include "shell/commands.h"
 #include "shell/palettes.h"
 #include "text/cp866.h"
-#include "tv/color_dialog.h"
-#include "tv/commands.h"
-#include "tv/program.h"
+#include "tv/app/program.h"
+#include "tv/base/commands.h"
+#include "tv/gadgets/color_dialog.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 // The colour settings of the Settings menu.
 #pragma once
 
-#include "tv/color_group.h"
+#include "tv/base/color_group.h"
 
 namespace shell {
 

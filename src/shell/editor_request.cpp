@@ -5,13 +5,13 @@
 #include "shell/find_dialogs.h"
 #include "shell/go_to_line_dialog.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/desktop.h"
-#include "tv/dialog.h"
-#include "tv/editor_dialog.h"
-#include "tv/file_dialog.h"
-#include "tv/msgbox.h"
-#include "tv/program.h"
+#include "tv/app/desktop.h"
+#include "tv/app/program.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/dialog.h"
+#include "tv/dialogs/msgbox.h"
+#include "tv/editor/editor_dialog.h"
+#include "tv/files/file_dialog.h"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "tv/rect.h"
+#include "tv/base/rect.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
 #include "shell/files.h"
 
-#include "tv/system/dos_files.h"
-#include "tv/system/file_names.h"
-#include "tv/system/os_process.h"
-#include "tv/system/paths.h"
+#include "tv/system/core/file_names.h"
+#include "tv/system/os/dos_files.h"
+#include "tv/system/os/os_process.h"
+#include "tv/system/os/paths.h"
 
 namespace shell {
 

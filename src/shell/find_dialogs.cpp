@@ -5,13 +5,13 @@
 #include <string>
 
 #include "text/cp866.h"
-#include "tv/button.h"
-#include "tv/check_boxes.h"
-#include "tv/commands.h"
-#include "tv/dialog.h"
-#include "tv/history.h"
-#include "tv/input_line.h"
-#include "tv/label.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/button.h"
+#include "tv/dialogs/check_boxes.h"
+#include "tv/dialogs/dialog.h"
+#include "tv/dialogs/history.h"
+#include "tv/dialogs/input_line.h"
+#include "tv/dialogs/label.h"
 
 namespace shell {
 

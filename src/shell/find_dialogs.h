@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "tv/editor_dialog.h"
+#include "tv/editor/editor_dialog.h"
 
 namespace tv {
 class TDialog;

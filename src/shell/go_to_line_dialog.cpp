@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "text/cp866.h"
-#include "tv/button.h"
-#include "tv/commands.h"
-#include "tv/dialog.h"
-#include "tv/input_line.h"
-#include "tv/label.h"
-#include "tv/program.h"
+#include "tv/app/program.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/button.h"
+#include "tv/dialogs/dialog.h"
+#include "tv/dialogs/input_line.h"
+#include "tv/dialogs/label.h"
 
 namespace shell {
 

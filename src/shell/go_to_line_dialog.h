@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tv/editor_dialog.h"
+#include "tv/editor/editor_dialog.h"
 
 namespace shell {
 

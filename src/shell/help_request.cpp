@@ -11,8 +11,8 @@
 #include "shell/marvolin_app.h"
 #include "shell/messages.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/stream_file.h"
+#include "tv/base/commands.h"
+#include "tv/streams/stream_file.h"
 
 namespace shell {
 

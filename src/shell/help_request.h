@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tv/program.h"
+#include "tv/app/program.h"
 
 namespace shell {
 

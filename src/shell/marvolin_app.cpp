@@ -18,11 +18,11 @@
 #include "shell/startup_show.h"
 #include "shell/tool_windows.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/desktop.h"
-#include "tv/editor_dialog.h"
-#include "tv/gadgets.h"
-#include "tv/stream_types.h"
+#include "tv/app/desktop.h"
+#include "tv/base/commands.h"
+#include "tv/editor/editor_dialog.h"
+#include "tv/gadgets/gadgets.h"
+#include "tv/registration/stream_types.h"
 
 namespace shell {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tv/application.h"
-#include "tv/command_set.h"
+#include "tv/app/application.h"
+#include "tv/base/command_set.h"
 
 namespace tv {
 class TClockView;

@@ -2,9 +2,9 @@
 #include "shell/commands.h"
 #include "shell/marvolin_app.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/menu_bar.h"
-#include "tv/menu_standard_items.h"
+#include "tv/base/commands.h"
+#include "tv/menus/menu_bar.h"
+#include "tv/menus/menu_standard_items.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/messages.h"
 
-#include "tv/msgbox.h"
+#include "tv/dialogs/msgbox.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
 #include "shell/mouse_settings.h"
 
 #include "shell/commands.h"
-#include "tv/commands.h"
-#include "tv/mouse_dialog.h"
-#include "tv/program.h"
+#include "tv/app/program.h"
+#include "tv/base/commands.h"
+#include "tv/gadgets/mouse_dialog.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "tv/palette.h"
+#include "tv/base/palette.h"
 
 namespace shell {
 

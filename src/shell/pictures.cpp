@@ -3,9 +3,9 @@
 #include <string>
 
 #include "shell/files.h"
-#include "tv/system/os_process.h"
-#include "tv/program.h"
-#include "tv/system/temporary_rename.h"
+#include "tv/app/program.h"
+#include "tv/system/os/os_process.h"
+#include "tv/system/os/temporary_rename.h"
 
 namespace shell {
 namespace {

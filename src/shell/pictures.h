@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "tv/program.h"
+#include "tv/app/program.h"
 
 namespace shell {
 

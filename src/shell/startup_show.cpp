@@ -2,7 +2,7 @@
 
 #include "shell/desktop_file.h"
 #include "shell/pictures.h"
-#include "tv/program.h"
+#include "tv/app/program.h"
 
 namespace shell {
 

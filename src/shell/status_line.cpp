@@ -2,8 +2,8 @@
 #include "shell/commands.h"
 #include "shell/marvolin_app.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/status_line.h"
+#include "tv/base/commands.h"
+#include "tv/menus/status_line.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
 #include "shell/tool_windows.h"
 
 #include "shell/commands.h"
-#include "tv/calculator.h"
-#include "tv/calendar.h"
-#include "tv/program.h"
+#include "tv/app/program.h"
+#include "tv/gadgets/calculator.h"
+#include "tv/gadgets/calendar.h"
 
 namespace shell {
 

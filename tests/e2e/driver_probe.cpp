@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "text/cp866.h"
-#include "tv/system/os_process.h"
-#include "tv/system/terminal_driver.h"
+#include "tv/system/os/os_process.h"
+#include "tv/system/os/terminal_driver.h"
 
 namespace {
 

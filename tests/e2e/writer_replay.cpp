@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "shell/marvolin_app.h"
-#include "tv/system/headless_driver.h"
-#include "tv/system/screen_writer.h"
-#include "tv/system/terminal_charset.h"
-#include "tv/view.h"
+#include "tv/system/core/headless_driver.h"
+#include "tv/system/core/screen_writer.h"
+#include "tv/system/os/terminal_charset.h"
+#include "tv/views/view.h"
 #include "vt_model.h"
 
 namespace {

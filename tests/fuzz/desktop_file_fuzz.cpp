@@ -11,8 +11,8 @@
 
 #include "shell/marvolin_app.h"
 #include "shell/palettes.h"
-#include "tv/history_store.h"
-#include "tv/system/headless_driver.h"
+#include "tv/model/history_store.h"
+#include "tv/system/core/headless_driver.h"
 
 namespace {
 

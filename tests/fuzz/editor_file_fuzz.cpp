@@ -6,11 +6,11 @@
 #include <string>
 
 #include "fuzz_directory.h"
-#include "tv/application.h"
-#include "tv/edit_window.h"
-#include "tv/file_editor.h"
-#include "tv/system/headless_driver.h"
-#include "tv/text_file_format.h"
+#include "tv/app/application.h"
+#include "tv/editor/edit_window.h"
+#include "tv/editor/file_editor.h"
+#include "tv/model/text_file_format.h"
+#include "tv/system/core/headless_driver.h"
 
 namespace {
 

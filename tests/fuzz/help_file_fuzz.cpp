@@ -9,7 +9,7 @@
 #include "help/help_file.h"
 #include "help/help_types.h"
 #include "help/reference_search.h"
-#include "tv/stream_memory.h"
+#include "tv/streams/stream_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     help::RegisterHelpTypes();

@@ -10,8 +10,8 @@
 #include "fuzz_directory.h"
 #include "help/help_viewer.h"
 #include "shell/marvolin_app.h"
-#include "tv/system/headless_driver.h"
-#include "tv/view.h"
+#include "tv/system/core/headless_driver.h"
+#include "tv/views/view.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tv/history_store.h"
-#include "tv/stream_memory.h"
+#include "tv/model/history_store.h"
+#include "tv/streams/stream_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

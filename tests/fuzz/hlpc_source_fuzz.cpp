@@ -15,7 +15,7 @@
 #include "hlpc/compiled_reference.h"
 #include "hlpc/reference_checks.h"
 #include "hlpc/source_parser.h"
-#include "tv/stream_memory.h"
+#include "tv/streams/stream_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     help::RegisterHelpTypes();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "text/cp866.h"
-#include "tv/system/input_decoder.h"
+#include "tv/system/core/input_decoder.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tv/editor_buffer.h"
-#include "tv/editor_text.h"
-#include "tv/text_file_format.h"
+#include "tv/model/editor_buffer.h"
+#include "tv/model/editor_text.h"
+#include "tv/model/text_file_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -2,7 +2,7 @@
 // closes, and its help context.
 #include "app_screen.h"
 #include "shell/commands.h"
-#include "tv/desktop.h"
+#include "tv/app/desktop.h"
 
 namespace screen_test {
 namespace {

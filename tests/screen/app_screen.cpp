@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "text/cp866.h"
-#include "tv/view.h"
+#include "tv/views/view.h"
 
 namespace screen_test {
 

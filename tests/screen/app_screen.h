@@ -13,7 +13,7 @@
 #include "scratch_directory.h"
 
 #include "shell/marvolin_app.h"
-#include "tv/system/headless_driver.h"
+#include "tv/system/core/headless_driver.h"
 
 namespace screen_test {
 

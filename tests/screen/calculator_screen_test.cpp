@@ -2,8 +2,8 @@
 // on the display (typed or clicked), and its manners as a desktop window.
 #include "app_screen.h"
 #include "shell/commands.h"
-#include "tv/calculator.h"
-#include "tv/desktop.h"
+#include "tv/app/desktop.h"
+#include "tv/gadgets/calculator.h"
 
 namespace screen_test {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "app_screen.h"
 #include "shell/commands.h"
-#include "tv/calculator.h"
-#include "tv/calendar.h"
-#include "tv/commands.h"
-#include "tv/desktop.h"
+#include "tv/app/desktop.h"
+#include "tv/base/commands.h"
+#include "tv/gadgets/calculator.h"
+#include "tv/gadgets/calendar.h"
 
 namespace screen_test {
 namespace {

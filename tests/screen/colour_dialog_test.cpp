@@ -5,15 +5,15 @@
 #include <map>
 
 #include "app_screen.h"
-#include "text/cp866.h"
 #include "shell/colour_settings.h"
 #include "shell/commands.h"
 #include "shell/palettes.h"
-#include "tv/color_dialog.h"
-#include "tv/color_lists.h"
-#include "tv/desktop.h"
-#include "tv/program.h"
-#include "tv/stream_memory.h"
+#include "text/cp866.h"
+#include "tv/app/desktop.h"
+#include "tv/app/program.h"
+#include "tv/gadgets/color_dialog.h"
+#include "tv/gadgets/color_lists.h"
+#include "tv/streams/stream_memory.h"
 
 namespace screen_test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "app_screen.h"
 #include "shell/editor_windows.h"
-#include "tv/commands.h"
-#include "tv/desktop.h"
-#include "tv/edit_window.h"
-#include "tv/file_editor.h"
+#include "tv/app/desktop.h"
+#include "tv/base/commands.h"
+#include "tv/editor/edit_window.h"
+#include "tv/editor/file_editor.h"
 
 namespace screen_test {
 namespace {

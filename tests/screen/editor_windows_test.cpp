@@ -12,13 +12,13 @@
 #include "shell/editor_windows.h"
 #include "shell/marvolin_app.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/desktop.h"
-#include "tv/edit_window.h"
-#include "tv/indicator.h"
-#include "tv/file_dialog.h"
-#include "tv/file_editor.h"
-#include "tv/input_line.h"
+#include "tv/app/desktop.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/input_line.h"
+#include "tv/editor/edit_window.h"
+#include "tv/editor/file_editor.h"
+#include "tv/editor/indicator.h"
+#include "tv/files/file_dialog.h"
 
 namespace screen_test {
 namespace {

@@ -3,8 +3,8 @@
 #include "dialog_screen.h"
 #include "shell/ask_change_dir.h"
 #include "shell/ask_open_file.h"
-#include "tv/commands.h"
-#include "tv/system/dos_files.h"
+#include "tv/base/commands.h"
+#include "tv/system/os/dos_files.h"
 
 namespace screen_test {
 namespace {

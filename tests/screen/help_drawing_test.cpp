@@ -3,7 +3,7 @@
 #include <string>
 
 #include "help_screen.h"
-#include "tv/commands.h"
+#include "tv/base/commands.h"
 
 namespace screen_test {
 namespace {

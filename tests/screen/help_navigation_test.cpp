@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "help_screen.h"
-#include "tv/commands.h"
+#include "tv/base/commands.h"
 
 namespace screen_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "../unit/shell/stand_in_viewer.h"
 #include "help_screen.h"
-#include "tv/commands.h"
+#include "tv/base/commands.h"
 
 namespace screen_test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "help_screen.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/editor.h"
+#include "tv/base/commands.h"
+#include "tv/editor/editor.h"
 
 namespace screen_test {
 namespace {

@@ -8,8 +8,8 @@
 #include "help_screen.h"
 #include "shell/commands.h"
 #include "shell/marvolin_app.h"
-#include "tv/commands.h"
-#include "tv/dialog.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/dialog.h"
 
 namespace screen_test {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "tv/program.h"
+#include "tv/app/program.h"
 
 namespace screen_test {
 

@@ -10,7 +10,7 @@
 #include "app_screen.h"
 #include "help/help_viewer.h"
 #include "help/help_window.h"
-#include "tv/window.h"
+#include "tv/views/window.h"
 
 namespace screen_test {
 

@@ -7,9 +7,9 @@
 #include "help_screen.h"
 #include "shell/commands.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/dialog.h"
-#include "tv/history_store.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/dialog.h"
+#include "tv/model/history_store.h"
 
 namespace screen_test {
 namespace {

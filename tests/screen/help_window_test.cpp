@@ -6,8 +6,8 @@
 #include "help_screen.h"
 #include "shell/commands.h"
 #include "shell/marvolin_app.h"
-#include "tv/commands.h"
-#include "tv/scroll_bar.h"
+#include "tv/base/commands.h"
+#include "tv/views/scroll_bar.h"
 
 namespace screen_test {
 namespace {

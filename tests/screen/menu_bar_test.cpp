@@ -6,11 +6,11 @@
 #include "shell/commands.h"
 #include "shell/marvolin_app.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/desktop.h"
-#include "tv/menu_standard_items.h"
-#include "tv/system/key_map.h"
-#include "tv/window.h"
+#include "tv/app/desktop.h"
+#include "tv/base/commands.h"
+#include "tv/menus/menu_standard_items.h"
+#include "tv/system/core/key_map.h"
+#include "tv/views/window.h"
 
 namespace screen_test {
 namespace {

@@ -3,7 +3,7 @@
 // swapped buttons that the whole program then obeys.
 #include "app_screen.h"
 #include "shell/commands.h"
-#include "tv/program.h"
+#include "tv/app/program.h"
 
 namespace screen_test {
 namespace {

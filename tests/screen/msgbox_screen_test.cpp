@@ -3,8 +3,8 @@
 // command each way of closing gives.
 #include "app_screen.h"
 #include "text/cp866.h"
-#include "tv/commands.h"
-#include "tv/msgbox.h"
+#include "tv/base/commands.h"
+#include "tv/dialogs/msgbox.h"
 
 namespace screen_test {
 namespace {

@@ -1,10 +1,10 @@
 // On low memory a new view is refused with the program's error message,
 // whichever command made it.
 #include "app_screen.h"
-#include "tv/desktop.h"
-#include "tv/program.h"
-#include "tv/system/types.h"
-#include "tv/window.h"
+#include "tv/app/desktop.h"
+#include "tv/app/program.h"
+#include "tv/system/core/types.h"
+#include "tv/views/window.h"
 
 namespace screen_test {
 namespace {

@@ -1,9 +1,9 @@
 // A paste from the terminal in the running program: an editor takes all of
 // it at once, an input line its first line, and no other view types it.
 #include "app_screen.h"
-#include "tv/desktop.h"
-#include "tv/edit_window.h"
-#include "tv/file_editor.h"
+#include "tv/app/desktop.h"
+#include "tv/editor/edit_window.h"
+#include "tv/editor/file_editor.h"
 
 namespace screen_test {
 namespace {

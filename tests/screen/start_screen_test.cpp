@@ -2,7 +2,7 @@
 #include "app_screen.h"
 #include "shell/commands.h"
 #include "shell/palettes.h"
-#include "tv/system/types.h"
+#include "tv/system/core/types.h"
 
 namespace screen_test {
 namespace {

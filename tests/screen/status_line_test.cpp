@@ -1,9 +1,9 @@
 // The status line of the running program: its keys, shown or hidden, act
 // on the current window; the key of a disabled command does nothing.
 #include "app_screen.h"
-#include "tv/commands.h"
-#include "tv/desktop.h"
-#include "tv/window.h"
+#include "tv/app/desktop.h"
+#include "tv/base/commands.h"
+#include "tv/views/window.h"
 
 namespace screen_test {
 namespace {

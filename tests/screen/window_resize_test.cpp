@@ -1,6 +1,6 @@
 // Windows on the desktop while the terminal changes size under them.
 #include "help_screen.h"
-#include "tv/window.h"
+#include "tv/views/window.h"
 
 namespace screen_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "hlpc/help_file_writer.h"
 #include "hlpc/reference_checks.h"
 #include "hlpc/source_parser.h"
-#include "tv/stream_file.h"
+#include "tv/streams/stream_file.h"
 
 namespace hlpc {
 namespace {

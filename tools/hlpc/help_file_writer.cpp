@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "help/reference_writer.h"
-#include "tv/stream_file.h"
+#include "tv/streams/stream_file.h"
 
 namespace hlpc {
 

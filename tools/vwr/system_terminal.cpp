@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "picture_frame.h"
-#include "tv/system/file_handle.h"
-#include "tv/system/terminal_guard.h"
+#include "tv/system/os/file_handle.h"
+#include "tv/system/os/terminal_guard.h"
 
 namespace vwr {
 namespace {

@@ -10,7 +10,7 @@
 #include "help/help_types.h"
 #include "help/reference_writer.h"
 #include "topic_fixtures.h"
-#include "tv/stream_memory.h"
+#include "tv/streams/stream_memory.h"
 
 // Topics by context number; the index gets one spare slot.
 inline std::string BuildHelpFileBytes(const std::map<uint16_t, std::unique_ptr<help::HelpTopic>>& topics) {

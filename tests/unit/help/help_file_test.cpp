@@ -3,7 +3,7 @@
 
 #include "../help/scratch_dir.h"
 #include "help_file_fixture.h"
-#include "tv/stream_file.h"
+#include "tv/streams/stream_file.h"
 
 namespace {
 

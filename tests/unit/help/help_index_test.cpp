@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "help/help_index.h"
-#include "tv/stream_memory.h"
+#include "tv/streams/stream_memory.h"
 
 namespace {
 

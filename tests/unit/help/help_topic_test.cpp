@@ -4,7 +4,7 @@
 #include "help/help_file.h"
 #include "help/help_topic.h"
 #include "topic_fixtures.h"
-#include "tv/stream_memory.h"
+#include "tv/streams/stream_memory.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "help/help_viewer.h"
 #include "help_file_fixture.h"
-#include "viewer_fixture.h"
 #include "text/cp866.h"
-#include "tv/system/types.h"
+#include "tv/system/core/types.h"
+#include "viewer_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "help/help_viewer.h"
 #include "help_file_fixture.h"
+#include "tv/system/core/types.h"
 #include "viewer_fixture.h"
-#include "tv/system/types.h"
 
 namespace {
 

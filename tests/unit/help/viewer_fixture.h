@@ -6,7 +6,7 @@
 #include <string>
 
 #include "help/help_viewer.h"
-#include "tv/stream_memory.h"
+#include "tv/streams/stream_memory.h"
 
 inline std::unique_ptr<help::HelpViewer> OpenViewer(const std::string& bytes, uint16_t context) {
     auto file = std::make_unique<help::HelpFile>(std::make_unique<tv::TMemoryStream>(bytes));

@@ -8,7 +8,7 @@
 #include "help/help_types.h"
 #include "hlpc/compiler_run.h"
 #include "text/cp866.h"
-#include "tv/stream_file.h"
+#include "tv/streams/stream_file.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "shell/commands.h"
 #include "shell/marvolin_app.h"
 #include "shell/palettes.h"
-#include "tv/commands.h"
-#include "tv/gadgets.h"
-#include "tv/system/headless_driver.h"
+#include "tv/base/commands.h"
+#include "tv/gadgets/gadgets.h"
+#include "tv/system/core/headless_driver.h"
 
 namespace {
 

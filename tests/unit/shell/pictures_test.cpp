@@ -10,8 +10,8 @@
 
 #include "scratch_directory.h"
 #include "stand_in_viewer.h"
-#include "tv/application.h"
-#include "tv/system/headless_driver.h"
+#include "tv/app/application.h"
+#include "tv/system/core/headless_driver.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "tv/application.h"
-#include "tv/desktop.h"
-#include "tv/system/headless_driver.h"
+#include "tv/app/application.h"
+#include "tv/app/desktop.h"
+#include "tv/system/core/headless_driver.h"
 
 namespace tv::testing {
 

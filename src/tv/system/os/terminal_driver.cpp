@@ -1,0 +1,359 @@
+#include "tv/system/os/terminal_driver.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <curses.h>
+#include <term.h>
+
+#include "tv/system/core/attribute_style.h"
+#include "tv/system/core/screen_writer.h"
+#include "tv/system/os/os_memory.h"
+#include "tv/system/os/os_process.h"
+#include "tv/system/os/os_time.h"
+#include "tv/system/os/terminal_charset.h"
+#include "tv/system/os/terminal_guard.h"
+#include "tv/system/os/termination.h"
+
+namespace tv {
+
+namespace {
+
+// Paste in brackets. xterm: Alt sends ESC (saved first, restored on the way out).
+constexpr std::string_view EnterModes = "\x1b[?1036s\x1b[?1036h\x1b[?2004h";
+constexpr std::string_view LeaveModes = "\x1b[?2004l\x1b[?1036r";
+// Mouse: clicks, drags and all motion, as SGR reports.
+constexpr std::string_view EnterMouse = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view LeaveMouse = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+
+// GNU screen, while mouse reporting is on, holds a lone Esc until the next
+// key comes (it waits to see whether a mouse report begins) and has no
+// timeout for it; Esc then seems dead, and Esc followed by a letter arrives
+// as Alt with that letter. The keyboard matters more: inside screen the
+// mouse stays off. tmux does not hold Esc; the variables of both are passed
+// down to what runs inside, so with both set the terminal type tells: screen
+// names it "screen" or "screen.<outer terminal>".
+bool InsideGnuScreen(std::string_view term) {
+    const char* sty = std::getenv("STY");
+    return sty && *sty && (!std::getenv("TMUX") || term.starts_with("screen"));
+}
+
+// The signal handlers only wake poll(), which does the work: one byte for
+// a size change, another for a stop asked for by job control.
+int wakePipeWrite = -1;
+constexpr char WakeResize = 1, WakeStop = 2;
+
+void Wake(char byte) {
+    const int saved = errno;
+    if (write(wakePipeWrite, &byte, 1) < 0) {
+        // full pipe: a wake-up is already waiting
+    }
+    errno = saved;
+}
+
+void OnWindowChange(int) { Wake(WakeResize); }
+void OnStopRequest(int) { Wake(WakeStop); }
+
+std::string Capability(const char* name) {
+    const char* s = tigetstr(const_cast<char*>(name));
+    return s && s != reinterpret_cast<const char*>(-1) ? std::string(s) : std::string();
+}
+
+bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+
+// The terminal's character set follows the locale's codeset.
+TerminalCharset LocaleCharset() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    return CharsetForCodeset(codeset ? codeset : "");
+}
+
+// DECSCUSR with a shape number, from the terminal's Ss capability.
+std::string CursorStyle(const std::string& ss, int shape) {
+    if (ss.empty()) return {};
+    const char* s = tiparm(ss.c_str(), shape);
+    return s ? std::string(s) : std::string();
+}
+
+termios RawMode(termios t) {
+    t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    t.c_oflag &= ~tcflag_t(OPOST);  // a line feed only goes down, as the writer expects
+    t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    t.c_cflag &= ~tcflag_t(CSIZE | PARENB);
+    t.c_cflag |= CS8;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
+}
+
+}  // namespace
+
+// The terminal: its settings, its capabilities from terminfo, and the
+// writer that turns frames into its bytes.
+struct TerminalDriver::Terminal {
+    int inFd = STDIN_FILENO;
+    int outFd = STDOUT_FILENO;
+    termios original{};
+    int wake[2] = {-1, -1};
+    struct sigaction oldWinch {};
+    struct sigaction oldStop {};
+    int colours = 0;  // 16, 8 or 0 as used for drawing
+    std::string enterScreen, leaveScreen;  // smcup / rmcup
+    std::string enterModes, leaveModes;    // all that program mode turns on and off
+    std::string emergencyLeave;
+    TerminalCharset charset;
+    std::unique_ptr<ScreenWriter> writer;
+    std::string out;  // one frame's bytes, kept for its storage
+    bool hasClipboard = false;  // terminfo's Ms: the terminal takes OSC 52
+
+    ~Terminal() {
+        if (wake[0] >= 0) {
+            sigaction(SIGWINCH, &oldWinch, nullptr);
+            sigaction(SIGTSTP, &oldStop, nullptr);
+            wakePipeWrite = -1;
+            close(wake[0]);
+            close(wake[1]);
+        }
+    }
+};
+
+std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        error = "standard input and output must be a terminal";
+        return nullptr;
+    }
+    const char* term = std::getenv("TERM");
+    if (!term || !*term) {
+        error = "the TERM environment variable is not set";
+        return nullptr;
+    }
+    int status = 0;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK || status <= 0) {
+        error = std::string("unknown terminal type \"") + term + "\"";
+        return nullptr;
+    }
+    // A terminal that cannot move its cursor (dumb, a printing terminal)
+    // cannot show a screen.
+    if (Capability("cup").empty() || tigetflag(const_cast<char*>("hc")) > 0) {
+        error = std::string("terminal type \"") + term + "\" cannot show a full screen";
+        return nullptr;
+    }
+
+    auto c = std::make_unique<TerminalDriver::Terminal>();
+    if (tcgetattr(c->inFd, &c->original) != 0 || pipe2(c->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+        error = std::string("cannot set up the terminal: ") + std::strerror(errno);
+        return nullptr;
+    }
+    // A stop that the parent has us ignore stays ignored.
+    wakePipeWrite = c->wake[1];
+    struct sigaction sa{};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sa.sa_handler = OnWindowChange;
+    sigaction(SIGWINCH, &sa, &c->oldWinch);
+    sigaction(SIGTSTP, nullptr, &c->oldStop);
+    sa.sa_handler = OnStopRequest;
+    if (c->oldStop.sa_handler != SIG_IGN) sigaction(SIGTSTP, &sa, nullptr);
+
+    // Black-and-white sends no colour at all: the terminal's own colours stay.
+    const char* noColorVariable = std::getenv("NO_COLOR");
+    const bool noColor = noColorVariable && *noColorVariable;
+    const int colors = tigetnum(const_cast<char*>("colors"));
+    c->colours = noColor ? 0 : colors >= 16 ? 16 : colors >= 8 ? 8 : 0;
+    const DisplayMode mode = DisplayModeFor(noColor, c->colours);
+
+    c->charset = LocaleCharset();
+    WriterCaps caps;
+    caps.mode = mode;
+    caps.colours = c->colours;
+    caps.eraseLine = !Capability("el").empty();
+    caps.bce = Flag("bce");
+    // tmux and screen are often run with the outer terminal's TERM, whose
+    // REP they do not carry out.
+    const bool multiplexer = std::getenv("TMUX") || std::getenv("STY");
+    caps.repeat = !Capability("rep").empty() && !multiplexer;
+    caps.autoWrap = Flag("am") && Flag("xenl");
+    // Synchronized updates where terminfo says the terminal has them.
+    caps.synchronized = !Capability("Sync").empty();
+    caps.hideCursor = Capability("civis");
+    caps.showCursor = Capability("cnorm");
+    const std::string ss = Capability("Ss");
+    caps.underlineCursor = CursorStyle(ss, 4);
+    caps.blockCursor = CursorStyle(ss, 2);
+    caps.normalCursor = Capability("Se");
+    if (caps.normalCursor.empty()) caps.normalCursor = CursorStyle(ss, 0);
+    caps.glyphs = c->charset.glyphs;
+    c->hasClipboard = !Capability("Ms").empty();
+    c->enterScreen = Capability("smcup");
+    c->leaveScreen = Capability("rmcup");
+    c->writer = std::make_unique<ScreenWriter>(caps);
+    const bool mouse = !InsideGnuScreen(term);
+    // The keypad transmit mode, as every curses program sets it: st, for one,
+    // sends its editing keys as terminfo names them only then.
+    c->enterModes = c->enterScreen + std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") + Capability("smkx");
+    c->leaveModes = Capability("rmkx") + (mouse ? std::string(LeaveMouse) : "") + std::string(LeaveModes) +
+                    c->writer->leave() + c->leaveScreen;
+    c->emergencyLeave = c->leaveModes;
+    return std::unique_ptr<ScreenDriver>(new TerminalDriver(std::move(c), mode));
+}
+
+TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode mode)
+    : terminal_(std::move(terminal)),
+      mode_(mode),
+      input_(terminal_->inFd, terminal_->wake[0], MonotonicMs, &terminal_->charset) {
+    updateSize();
+    enterModes();
+}
+
+void TerminalDriver::deferTermination() { termination::Defer(terminal_->wake[1]); }
+
+std::string ClipboardSequence(std::string_view utf8) {
+    constexpr std::size_t Longest = 100000;  // terminals and tmux take about this much
+    constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (utf8.size() > Longest) return {};
+    std::string out = "\x1b]52;c;";
+    for (std::size_t i = 0; i < utf8.size(); i += 3) {
+        uint32_t n = uint32_t(uint8_t(utf8[i])) << 16;
+        if (i + 1 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 1])) << 8;
+        if (i + 2 < utf8.size()) n |= uint32_t(uint8_t(utf8[i + 2]));
+        out += Digits[(n >> 18) & 63];
+        out += Digits[(n >> 12) & 63];
+        out += i + 1 < utf8.size() ? Digits[(n >> 6) & 63] : '=';
+        out += i + 2 < utf8.size() ? Digits[n & 63] : '=';
+    }
+    out += "\x07";
+    return out;
+}
+
+void TerminalDriver::setClipboard(std::string_view utf8) {
+    // Only terminals whose terminfo names the sequence (Ms) take it; the
+    // Linux console, for one, would show it.
+    if (suspended_ || !terminal_->hasClipboard) return;
+    WriteAll(terminal_->outFd, ClipboardSequence(utf8));
+}
+
+TerminalDriver::~TerminalDriver() {
+    if (!suspended_) leaveModes();
+}
+
+// Program mode: raw input, the alternate screen, mouse and paste reports.
+void TerminalDriver::enterModes() {
+    const termios raw = RawMode(terminal_->original);
+    tcsetattr(terminal_->inFd, TCSANOW, &raw);
+    WriteAll(terminal_->outFd, terminal_->enterModes);
+    terminal_->writer->invalidate();
+    terminal_guard::Arm(terminal_->outFd, terminal_->original, terminal_->emergencyLeave);
+}
+
+void TerminalDriver::leaveModes() {
+    terminal_guard::Disarm();
+    WriteAll(terminal_->outFd, terminal_->leaveModes);
+    tcsetattr(terminal_->inFd, TCSANOW, &terminal_->original);
+}
+
+bool TerminalDriver::updateSize() {
+    winsize ws{};
+    TPoint now = size_;
+    if (ioctl(terminal_->outFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        now = {ws.ws_col, ws.ws_row};
+    } else if (size_.X == 0) {
+        const int termCols = tigetnum(const_cast<char*>("cols")), termRows = tigetnum(const_cast<char*>("lines"));
+        now = {termCols > 0 ? termCols : 80, termRows > 0 ? termRows : 24};
+    }
+    const bool changed = now != size_;
+    size_ = now;
+    if (changed) terminal_->writer->invalidate();
+    return changed;
+}
+
+void TerminalDriver::present(const Cell* cells, int width, int height) {
+    if (suspended_ || width != size_.X || height != size_.Y) return;  // a frame for another size is stale
+    frame_.assign(cells, cells + std::size_t(width) * std::size_t(height));
+    flushFrame();
+}
+
+void TerminalDriver::flushFrame() {
+    if (frame_.size() != std::size_t(size_.X) * std::size_t(size_.Y)) return;
+    std::string& out = terminal_->out;
+    out.clear();
+    terminal_->writer->frame(frame_.data(), size_.X, size_.Y, cursor_, cursorShape_, out);
+    if (!out.empty()) WriteAll(terminal_->outFd, out);
+}
+
+void TerminalDriver::setCursor(TPoint where, CursorShape shape) {
+    if (where == cursor_ && shape == cursorShape_) return;
+    cursor_ = where;
+    cursorShape_ = shape;
+    if (!suspended_) flushFrame();
+}
+
+uint64_t TerminalDriver::nowMs() const { return MonotonicMs(); }
+TimeOfDay TerminalDriver::timeOfDay() const { return LocalTimeOfDay(); }
+uint64_t TerminalDriver::freeHeapBytes() const { return FreeHeapBytes(); }
+
+PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
+    const uint64_t start = MonotonicMs();
+    for (;;) {
+        if (resizedWhileAway_) {
+            resizedWhileAway_ = false;
+            return PollResult::Resized;
+        }
+        int left = -1;
+        if (timeoutMs >= 0) left = int(std::max<int64_t>(0, int64_t(timeoutMs) - int64_t(MonotonicMs() - start)));
+        switch (input_.poll(event, left)) {
+            case TerminalInput::Status::Event: return PollResult::Event;
+            case TerminalInput::Status::Timeout: return PollResult::Timeout;
+            case TerminalInput::Status::Closed:  // the terminal is gone
+                if (termination::RequestHangUp()) return PollResult::Timeout;  // the caller keeps unsaved work
+                terminal_guard::HangUp();
+            case TerminalInput::Status::Wake: break;
+        }
+        char drain[64];
+        bool stop = false;
+        for (ssize_t n; (n = read(terminal_->wake[0], drain, sizeof drain)) > 0;)
+            stop = stop || std::memchr(drain, WakeStop, std::size_t(n)) != nullptr;
+        if (stop && !suspended_) {
+            stopForJobControl();
+            return PollResult::Resized;  // everything is drawn anew
+        }
+        if (!suspended_ && updateSize()) return PollResult::Resized;
+        if (termination::Requested() != 0) return PollResult::Timeout;  // the caller keeps unsaved work
+    }
+}
+
+void TerminalDriver::suspend() {
+    if (suspended_) return;
+    leaveModes();
+    suspended_ = true;
+}
+
+void TerminalDriver::stopForJobControl() {
+    suspend();
+    // Stopped with the default action, until SIGCONT; then our handler again.
+    struct sigaction handler {};
+    sigaction(SIGTSTP, nullptr, &handler);
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &handler, nullptr);
+    resume();
+}
+
+void TerminalDriver::resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    enterModes();
+    if (updateSize()) resizedWhileAway_ = true;
+}
+
+}  // namespace tv
