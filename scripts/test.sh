@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything twice with warnings as errors: with the sanitizers and as
-# a Release build, since some faults show only in an optimised build. Then a
-# short run of each fuzz target, every test on the sanitizer build, and the
-# unit and screen tests on the Release build.
+# Checks the includes against the layers, then builds everything twice with
+# warnings as errors: with the sanitizers and as a Release build, since some
+# faults show only in an optimised build. Then a short run of each fuzz
+# target, every test on the sanitizer build, and the unit and screen tests on
+# the Release build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+"$root/scripts/check-layers"
 jobs=$(nproc); [ "$jobs" -gt 4 ] && jobs=4
 
 # build DIR BUILD_TYPE CMAKE_OPTIONS...
