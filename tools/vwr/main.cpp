@@ -1,13 +1,14 @@
 // marvolin.vwr: shows one picture in the terminal until a key or a click.
 //   marvolin.vwr NAME    (the reader runs it as bitmap.exe)
 #include "system_terminal.h"
+#include "tv/system/os/os_process.h"
 #include "viewer.h"
 
 int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<vwr::SystemTerminal> terminal = vwr::SystemTerminal::Open(error);
     if (!terminal) {
-        vwr::PrintError(std::string(argc > 0 ? argv[0] : "marvolin.vwr") + ": " + error);
+        tv::PrintErrorLine(std::string(argc > 0 ? argv[0] : "marvolin.vwr") + ": " + error);
         return 1;
     }
     const vwr::PictureFile file = vwr::ReadPictureFile(argc > 1 ? argv[1] : nullptr);

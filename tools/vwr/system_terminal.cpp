@@ -2,9 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -12,6 +10,10 @@
 
 #include "picture_frame.h"
 #include "tv/system/os/file_handle.h"
+#include "tv/system/os/os_process.h"
+#include "tv/system/os/raw_mode.h"
+#include "tv/system/os/signal_handlers.h"
+#include "tv/system/os/signal_pipe.h"
 #include "tv/system/os/terminal_guard.h"
 
 namespace vwr {
@@ -19,42 +21,13 @@ namespace {
 
 constexpr long MaxFileBytes = 64L * 1024 * 1024;
 
-// The signals that Wait() reports come through a pipe, one byte each.
-int signalPipeWrite = -1;
+// The signals that Wait() reports come through the signal pipe, one byte each.
 constexpr char ResizeByte = 'r', StopByte = 's';
 
-void Notify(char byte) {
-    const int saved = errno;
-    if (write(signalPipeWrite, &byte, 1) < 0) {
-        // full: a wake-up is waiting already
-    }
-    errno = saved;
-}
+void OnResize(int) { tv::SignalPipe::Notify(ResizeByte); }
+void OnStop(int) { tv::SignalPipe::Notify(StopByte); }
 
-void OnResize(int) { Notify(ResizeByte); }
-void OnStop(int) { Notify(StopByte); }
-
-void Handle(int sig, void (*handler)(int), struct sigaction* old) {
-    struct sigaction sa {};
-    sa.sa_handler = handler;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(sig, &sa, old);
-}
-
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-void WriteAll(int fd, std::string_view s) {
-    while (!s.empty()) {
-        const ssize_t n = write(fd, s.data(), s.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        s.remove_prefix(std::size_t(n));
-    }
-}
+std::string Env(const char* name) { return tv::GetEnv(name).value_or(""); }
 
 }  // namespace
 
@@ -64,8 +37,8 @@ TerminalFacts GatherTerminalFacts() {
     f.colorTerm = Env("COLORTERM");
     f.termProgram = Env("TERM_PROGRAM");
     f.lcTerminal = Env("LC_TERMINAL");
-    f.kittyWindow = std::getenv("KITTY_WINDOW_ID") != nullptr;
-    f.multiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr;
+    f.kittyWindow = tv::GetEnv("KITTY_WINDOW_ID").has_value();
+    f.multiplexer = tv::GetEnv("TMUX") || tv::GetEnv("STY");
     f.linuxConsole = f.term == "linux";
     f.colours = TerminfoColours(f.term);
     f.override = Env("MARVOLIN_PICTURE");
@@ -97,9 +70,8 @@ PictureFile ReadPictureFile(const char* name) {
 }
 
 struct SystemTerminal::State {
-    termios original{};
-    int wake[2] = {-1, -1};
-    termios raw{};
+    tv::RawMode settings;
+    tv::SignalPipe wake;
     struct sigaction oldResize {};
     struct sigaction oldStop {};
 };
@@ -110,24 +82,16 @@ std::unique_ptr<SystemTerminal> SystemTerminal::Open(std::string& error) {
         return nullptr;
     }
     auto state = std::make_unique<State>();
-    if (tcgetattr(STDIN_FILENO, &state->original) != 0 || pipe2(state->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+    if (!state->settings.Capture(STDIN_FILENO) || !state->wake.Open()) {
         error = "не удалось настроить терминал";
         return nullptr;
     }
-    signalPipeWrite = state->wake[1];
-    Handle(SIGWINCH, OnResize, &state->oldResize);
-    Handle(SIGTSTP, OnStop, &state->oldStop);
-
-    termios& raw = state->raw;
-    raw = state->original;
-    raw.c_lflag &= ~tcflag_t(ICANON | ECHO | ISIG | IEXTEN);
-    raw.c_iflag &= ~tcflag_t(IXON | ICRNL | INLCR | IGNCR);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
+    tv::signals::Install(SIGWINCH, OnResize, SA_RESTART, &state->oldResize);
+    tv::signals::InstallUnlessIgnored(SIGTSTP, OnStop, SA_RESTART, &state->oldStop);
     // Keys typed before the picture came (and the reports of the click that
     // chose it) are not meant for it.
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
-    tv::terminal_guard::Arm(STDOUT_FILENO, state->original, LeaveScreen(Output::Ascii));
+    state->settings.Enter(TCSAFLUSH);
+    tv::terminal_guard::Arm(STDOUT_FILENO, state->settings.Original(), LeaveScreen(Output::Ascii));
     return std::unique_ptr<SystemTerminal>(new SystemTerminal(std::move(state)));
 }
 
@@ -135,16 +99,13 @@ SystemTerminal::SystemTerminal(std::unique_ptr<State> state) : state_(std::move(
 
 SystemTerminal::~SystemTerminal() {
     tv::terminal_guard::Disarm();
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &state_->original);
+    state_->settings.Leave(TCSAFLUSH);
     sigaction(SIGWINCH, &state_->oldResize, nullptr);
     sigaction(SIGTSTP, &state_->oldStop, nullptr);
-    signalPipeWrite = -1;
-    close(state_->wake[0]);
-    close(state_->wake[1]);
 }
 
 void SystemTerminal::SetLeaveSequence(const std::string& leave) {
-    tv::terminal_guard::Arm(STDOUT_FILENO, state_->original, leave);
+    tv::terminal_guard::Arm(STDOUT_FILENO, state_->settings.Original(), leave);
 }
 
 ScreenSize SystemTerminal::Size() {
@@ -159,19 +120,16 @@ ScreenSize SystemTerminal::Size() {
     return s;
 }
 
-void SystemTerminal::Write(std::string_view bytes) { WriteAll(STDOUT_FILENO, bytes); }
+void SystemTerminal::Write(std::string_view bytes) { tv::WriteAll(STDOUT_FILENO, bytes); }
 
 TerminalEvent SystemTerminal::Wait(int timeoutMs) {
     for (;;) {
-        pollfd fds[2] = {{state_->wake[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        pollfd fds[2] = {{state_->wake.ReadFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
         const int ready = ::poll(fds, 2, timeoutMs);
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) return {TerminalEvent::Timeout, {}};
         if (fds[0].revents & POLLIN) {
-            char drain[64];
-            bool stop = false;
-            for (ssize_t n; (n = read(state_->wake[0], drain, sizeof drain)) > 0;)
-                stop = stop || std::string_view(drain, std::size_t(n)).find(StopByte) != std::string_view::npos;
+            const bool stop = state_->wake.Drain().find(StopByte) != std::string::npos;
             return {stop ? TerminalEvent::Stopped : TerminalEvent::Resized, {}};
         }
         char buf[4096];
@@ -183,13 +141,9 @@ TerminalEvent SystemTerminal::Wait(int timeoutMs) {
 }
 
 void SystemTerminal::StopUntilContinued() {
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &state_->original);
-    signal(SIGTSTP, SIG_DFL);
-    raise(SIGTSTP);  // stops here; SIGCONT goes on
-    Handle(SIGTSTP, OnStop, nullptr);
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &state_->raw);
+    state_->settings.Leave(TCSADRAIN);
+    tv::signals::StopForJobControl();
+    state_->settings.Enter(TCSADRAIN);
 }
-
-void PrintError(const std::string& line) { WriteAll(STDERR_FILENO, line + "\n"); }
 
 }  // namespace vwr

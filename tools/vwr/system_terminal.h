@@ -42,7 +42,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// One line on standard error, for when there is no terminal to show it on.
-void PrintError(const std::string& line);
-
 }  // namespace vwr

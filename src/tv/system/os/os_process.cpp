@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "tv/system/os/dos_files.h"
+#include "tv/system/os/signal_handlers.h"
 #include "tv/system/os/terminal_guard.h"
 #include "tv/system/os/termination.h"
 
@@ -52,10 +53,8 @@ bool HaveTerminal() { return isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == 
 // would raise SIGTTOU, which is ignored meanwhile. False when the terminal
 // is gone.
 bool GiveTerminal(pid_t group) {
-    struct sigaction ignore{}, old{};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGTTOU, &ignore, &old);
+    struct sigaction old {};
+    signals::Install(SIGTTOU, SIG_IGN, 0, &old);
     const bool given = tcsetpgrp(STDIN_FILENO, group) == 0;
     sigaction(SIGTTOU, &old, nullptr);
     return given;
@@ -73,11 +72,9 @@ int Spawn(const std::vector<std::string>& args) {
     // Hooked first: the signal handlers, when this installs them, must see
     // the dispositions as they are outside children.
     const bool hooked = terminal_guard::AddExitHook(EndChildToo);
-    struct sigaction ignore{}, oldInt{}, oldQuit{};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &oldInt);
-    sigaction(SIGQUIT, &ignore, &oldQuit);
+    struct sigaction oldInt {}, oldQuit {};
+    signals::Install(SIGINT, SIG_IGN, 0, &oldInt);
+    signals::Install(SIGQUIT, SIG_IGN, 0, &oldQuit);
 
     const bool terminal = HaveTerminal();
     const pid_t pid = fork();
@@ -200,7 +197,7 @@ void PrintOutput(std::string_view text) { WriteAll(STDOUT_FILENO, text); }
 void PrintError(std::string_view text) { WriteAll(STDERR_FILENO, text); }
 
 int RunShell(std::string_view prompt) {
-    (void)!write(STDOUT_FILENO, prompt.data(), prompt.size());
+    PrintOutput(prompt);
     const std::optional<std::string> shell = GetEnv("SHELL");
     return Spawn({shell && !shell->empty() ? *shell : "/bin/sh"});
 }

@@ -39,6 +39,7 @@ int RunProgram(const std::vector<std::string>& args);
 void PrintErrorLine(std::string_view line);
 // All of the bytes to a descriptor, a write interrupted by a signal taken up
 // again; a failed write gives up (the caller has nobody to tell).
+// Async-signal-safe.
 void WriteAll(int fd, std::string_view bytes);
 // Text as it stands on standard output or standard error (no line end added).
 void PrintOutput(std::string_view text);

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -22,6 +21,9 @@
 #include "tv/system/os/os_memory.h"
 #include "tv/system/os/os_process.h"
 #include "tv/system/os/os_time.h"
+#include "tv/system/os/raw_mode.h"
+#include "tv/system/os/signal_handlers.h"
+#include "tv/system/os/signal_pipe.h"
 #include "tv/system/os/terminal_charset.h"
 #include "tv/system/os/terminal_guard.h"
 #include "tv/system/os/termination.h"
@@ -51,19 +53,10 @@ bool InsideGnuScreen(std::string_view term) {
 
 // The signal handlers only wake poll(), which does the work: one byte for
 // a size change, another for a stop asked for by job control.
-int wakePipeWrite = -1;
 constexpr char WakeResize = 1, WakeStop = 2;
 
-void Wake(char byte) {
-    const int saved = errno;
-    if (write(wakePipeWrite, &byte, 1) < 0) {
-        // full pipe: a wake-up is already waiting
-    }
-    errno = saved;
-}
-
-void OnWindowChange(int) { Wake(WakeResize); }
-void OnStopRequest(int) { Wake(WakeStop); }
+void OnWindowChange(int) { SignalPipe::Notify(WakeResize); }
+void OnStopRequest(int) { SignalPipe::Notify(WakeStop); }
 
 std::string Capability(const char* name) {
     const char* s = tigetstr(const_cast<char*>(name));
@@ -86,17 +79,6 @@ std::string CursorStyle(const std::string& ss, int shape) {
     return s ? std::string(s) : std::string();
 }
 
-termios RawMode(termios t) {
-    t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-    t.c_oflag &= ~tcflag_t(OPOST);  // a line feed only goes down, as the writer expects
-    t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    t.c_cflag &= ~tcflag_t(CSIZE | PARENB);
-    t.c_cflag |= CS8;
-    t.c_cc[VMIN] = 1;
-    t.c_cc[VTIME] = 0;
-    return t;
-}
-
 }  // namespace
 
 // The terminal: its settings, its capabilities from terminfo, and the
@@ -104,8 +86,8 @@ termios RawMode(termios t) {
 struct TerminalDriver::Terminal {
     int inFd = STDIN_FILENO;
     int outFd = STDOUT_FILENO;
-    termios original{};
-    int wake[2] = {-1, -1};
+    RawMode settings;
+    SignalPipe wake;
     struct sigaction oldWinch {};
     struct sigaction oldStop {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
@@ -118,13 +100,9 @@ struct TerminalDriver::Terminal {
     bool hasClipboard = false;  // terminfo's Ms: the terminal takes OSC 52
 
     ~Terminal() {
-        if (wake[0] >= 0) {
-            sigaction(SIGWINCH, &oldWinch, nullptr);
-            sigaction(SIGTSTP, &oldStop, nullptr);
-            wakePipeWrite = -1;
-            close(wake[0]);
-            close(wake[1]);
-        }
+        if (wake.ReadFd() < 0) return;  // the handlers come with the pipe
+        sigaction(SIGWINCH, &oldWinch, nullptr);
+        sigaction(SIGTSTP, &oldStop, nullptr);
     }
 };
 
@@ -151,20 +129,12 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     }
 
     auto c = std::make_unique<TerminalDriver::Terminal>();
-    if (tcgetattr(c->inFd, &c->original) != 0 || pipe2(c->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+    if (!c->settings.Capture(c->inFd) || !c->wake.Open()) {
         error = std::string("cannot set up the terminal: ") + std::strerror(errno);
         return nullptr;
     }
-    // A stop that the parent has us ignore stays ignored.
-    wakePipeWrite = c->wake[1];
-    struct sigaction sa{};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sa.sa_handler = OnWindowChange;
-    sigaction(SIGWINCH, &sa, &c->oldWinch);
-    sigaction(SIGTSTP, nullptr, &c->oldStop);
-    sa.sa_handler = OnStopRequest;
-    if (c->oldStop.sa_handler != SIG_IGN) sigaction(SIGTSTP, &sa, nullptr);
+    signals::Install(SIGWINCH, OnWindowChange, SA_RESTART, &c->oldWinch);
+    signals::InstallUnlessIgnored(SIGTSTP, OnStopRequest, SA_RESTART, &c->oldStop);
 
     // Black-and-white sends no colour at all: the terminal's own colours stay.
     const char* noColorVariable = std::getenv("NO_COLOR");
@@ -211,12 +181,12 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
 TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode mode)
     : terminal_(std::move(terminal)),
       mode_(mode),
-      input_(terminal_->inFd, terminal_->wake[0], MonotonicMs, &terminal_->charset) {
+      input_(terminal_->inFd, terminal_->wake.ReadFd(), MonotonicMs, &terminal_->charset) {
     updateSize();
     enterModes();
 }
 
-void TerminalDriver::deferTermination() { termination::Defer(terminal_->wake[1]); }
+void TerminalDriver::deferTermination() { termination::Defer(); }
 
 std::string ClipboardSequence(std::string_view utf8) {
     constexpr std::size_t Longest = 100000;  // terminals and tmux take about this much
@@ -249,17 +219,16 @@ TerminalDriver::~TerminalDriver() {
 
 // Program mode: raw input, the alternate screen, mouse and paste reports.
 void TerminalDriver::enterModes() {
-    const termios raw = RawMode(terminal_->original);
-    tcsetattr(terminal_->inFd, TCSANOW, &raw);
+    terminal_->settings.Enter(TCSANOW);
     WriteAll(terminal_->outFd, terminal_->enterModes);
     terminal_->writer->invalidate();
-    terminal_guard::Arm(terminal_->outFd, terminal_->original, terminal_->emergencyLeave);
+    terminal_guard::Arm(terminal_->outFd, terminal_->settings.Original(), terminal_->emergencyLeave);
 }
 
 void TerminalDriver::leaveModes() {
     terminal_guard::Disarm();
     WriteAll(terminal_->outFd, terminal_->leaveModes);
-    tcsetattr(terminal_->inFd, TCSANOW, &terminal_->original);
+    terminal_->settings.Leave(TCSANOW);
 }
 
 bool TerminalDriver::updateSize() {
@@ -319,10 +288,7 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
                 terminal_guard::HangUp();
             case TerminalInput::Status::Wake: break;
         }
-        char drain[64];
-        bool stop = false;
-        for (ssize_t n; (n = read(terminal_->wake[0], drain, sizeof drain)) > 0;)
-            stop = stop || std::memchr(drain, WakeStop, std::size_t(n)) != nullptr;
+        const bool stop = terminal_->wake.Drain().find(WakeStop) != std::string::npos;
         if (stop && !suspended_) {
             stopForJobControl();
             return PollResult::Resized;  // everything is drawn anew
@@ -340,12 +306,7 @@ void TerminalDriver::suspend() {
 
 void TerminalDriver::stopForJobControl() {
     suspend();
-    // Stopped with the default action, until SIGCONT; then our handler again.
-    struct sigaction handler {};
-    sigaction(SIGTSTP, nullptr, &handler);
-    signal(SIGTSTP, SIG_DFL);
-    raise(SIGTSTP);
-    sigaction(SIGTSTP, &handler, nullptr);
+    signals::StopForJobControl();
     resume();
 }
 

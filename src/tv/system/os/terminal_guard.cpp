@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <unistd.h>
+#include "tv/system/os/os_process.h"
+#include "tv/system/os/signal_handlers.h"
 
 namespace tv::terminal_guard {
 
@@ -27,12 +28,7 @@ constexpr int FatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
 void Restore() {
     if (!armed) return;
     armed = 0;
-    std::size_t done = 0;
-    while (done < leaveLength) {
-        const ssize_t n = write(guardedFd, leave + done, leaveLength - done);
-        if (n <= 0) break;
-        done += std::size_t(n);
-    }
+    WriteAll(guardedFd, std::string_view(leave, leaveLength));
     tcsetattr(guardedFd, TCSANOW, &saved);
 }
 
@@ -56,22 +52,12 @@ void AtExit() {
     Restore();
 }
 
-void Catch(int sig) {
-    struct sigaction sa{};
-    sa.sa_handler = OnFatalSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESETHAND | SA_NODEFER;
-    sigaction(sig, &sa, nullptr);
-}
+constexpr int FatalFlags = SA_RESETHAND | SA_NODEFER;
 
 void InstallHandlers() {
     if (installed) return;
     installed = true;
-    for (int sig : FatalSignals) {
-        struct sigaction old{};
-        sigaction(sig, nullptr, &old);
-        if (old.sa_handler != SIG_IGN) Catch(sig);  // nohup stays nohup
-    }
+    for (int sig : FatalSignals) signals::InstallUnlessIgnored(sig, OnFatalSignal, FatalFlags);
     std::atexit(AtExit);
 }
 
@@ -106,7 +92,7 @@ void RemoveExitHook(ExitHook hook) {
 }
 
 void HangUp() {
-    Catch(SIGHUP);
+    signals::Install(SIGHUP, OnFatalSignal, FatalFlags);
     raise(SIGHUP);
     std::_Exit(128 + SIGHUP);  // not reached: the default action ends the program
 }

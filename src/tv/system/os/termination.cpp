@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include "tv/system/os/signal_handlers.h"
+#include "tv/system/os/signal_pipe.h"
+
 namespace tv::termination {
 
 namespace {
@@ -13,35 +16,23 @@ namespace {
 constexpr int Deferred[] = {SIGHUP, SIGTERM};
 volatile sig_atomic_t requested = 0;
 volatile sig_atomic_t installed = 0;
-int wake = -1;
 volatile sig_atomic_t childGroup = 0;
+constexpr char WakeByte = 't';
 
 void OnTermination(int sig) {
     const int saved = errno;
     if (requested == 0) requested = sig;
     if (childGroup > 0) kill(-pid_t(childGroup), sig);
-    const char byte = 1;
-    if (write(wake, &byte, 1) < 0) {
-        // a full pipe: a wake-up is already waiting
-    }
+    SignalPipe::Notify(WakeByte);
     errno = saved;
 }
 
 }  // namespace
 
-void Defer(int wakeFd) {
-    wake = wakeFd;
+void Defer() {
     if (installed) return;
     installed = 1;
-    for (const int sig : Deferred) {
-        struct sigaction sa {};
-        sa.sa_handler = OnTermination;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        struct sigaction old {};
-        sigaction(sig, nullptr, &old);
-        if (old.sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);  // nohup stays nohup
-    }
+    for (const int sig : Deferred) signals::InstallUnlessIgnored(sig, OnTermination, SA_RESTART);
 }
 
 bool Defers(int sig) {

@@ -5,8 +5,8 @@
 
 namespace tv::termination {
 
-// From now on; a byte goes to wakeFd for each such signal.
-void Defer(int wakeFd);
+// From now on; each such signal wakes the signal pipe (signal_pipe.h).
+void Defer();
 bool Defers(int sig);  // whether the signal is being deferred
 int Requested();       // the signal that came, or 0
 // The terminal went away without a signal (its input ended): taken as a

@@ -1,5 +1,6 @@
 #include "tv/system/os/unfinished_file.h"
 
+#include "tv/system/os/signal_handlers.h"
 #include "tv/system/os/termination.h"
 
 #include <csignal>
@@ -26,10 +27,7 @@ void OnEndingSignal(int sig) {
     for (int i = 0; i < Slots; ++i)
         if (used[i]) unlink(paths[i]);
     // From here on the signal ends the program, whoever set the handler.
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(sig, &fallback, nullptr);
+    signals::Install(sig, SIG_DFL, 0);
     sigset_t self;
     sigemptyset(&self);
     sigaddset(&self, sig);
@@ -47,11 +45,7 @@ void Install() {
     installed = true;
     for (const int sig : EndingSignals) {
         if (termination::Defers(sig)) continue;  // the save ends normally, and its file with it
-        struct sigaction sa {};
-        sa.sa_handler = OnEndingSignal;
-        sigemptyset(&sa.sa_mask);
-        sigaction(sig, nullptr, &previous[sig]);
-        if (previous[sig].sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);  // nohup stays nohup
+        signals::InstallUnlessIgnored(sig, OnEndingSignal, 0, &previous[sig]);
     }
 }
 
