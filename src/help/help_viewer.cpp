@@ -126,7 +126,7 @@ void HelpViewer::HandleEvent(tv::TEvent& event) {
                         ClearSelection();
                         break;
                     }
-                    if (MatchShown()) {
+                    if (ShownMatch() != nullptr) {
                         Search.Shown = false;
                         break;
                     }

@@ -104,7 +104,7 @@ private:
     void ShowResult(std::size_t result);
     void NextMatch();
     void RevealMatch();
-    bool MatchShown() const;
+    const SearchMatch* ShownMatch() const;  // nullptr when none is
 
     // Copying: a drag selects text, Ctrl-Ins copies it or the whole topic.
     bool SelectByDragging(tv::TEvent& event);

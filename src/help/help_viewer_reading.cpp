@@ -38,7 +38,7 @@ bool HelpViewer::HandleReaderKey(const tv::KeyDownEvent& key) {
     switch (key.keyCode) {
         case tv::kbAltF2: GoForward(); return true;
         case tv::kbF7:
-            if (MatchShown())
+            if (ShownMatch() != nullptr)
                 NextMatch();
             else
                 OpenSearch();
@@ -110,10 +110,9 @@ void HelpViewer::PaintExtras(tv::TDrawBuffer& b, int line, int width) {
         const int from = std::max(SelectionStart, lineStart), to = std::min(SelectionEnd, lineEnd);
         if (from < to) paint(from - lineStart, to - from);
     }
-    if (MatchShown()) {
-        const SearchMatch& match = Search.Current()->Matches[Search.Match];
-        const TextPlace place = Topic->LocateText(match.Position);
-        if (place.Line == line) paint(place.Column, match.Length);
+    if (const SearchMatch* match = ShownMatch()) {
+        const TextPlace place = Topic->LocateText(match->Position);
+        if (place.Line == line) paint(place.Column, match->Length);
     }
 }
 

@@ -16,10 +16,12 @@ void HelpViewer::AdoptSearch(std::unique_ptr<ReferenceSearch> search, SearchStat
     DrawView();
 }
 
-bool HelpViewer::MatchShown() const {
+const SearchMatch* HelpViewer::ShownMatch() const {
     const SearchResult* current = Search.Current();
-    return Search.Shown && current != nullptr && current->Context == HistoryContext[0] &&
-           Search.Match < current->Matches.size();
+    if (!Search.Shown || current == nullptr || current->Context != HistoryContext[0] ||
+        Search.Match >= current->Matches.size())
+        return nullptr;
+    return &current->Matches[Search.Match];
 }
 
 void HelpViewer::OpenSearch() {
@@ -41,7 +43,7 @@ void HelpViewer::ShowResult(std::size_t result) {
 void HelpViewer::NextMatch() {
     const SearchResult* current = Search.Current();
     if (current == nullptr) return;
-    if (!MatchShown()) {
+    if (ShownMatch() == nullptr) {
         // Back to where the reader was in the results.
         ShowResult(Search.Result);
     } else if (Search.Match + 1 < current->Matches.size()) {
@@ -53,10 +55,10 @@ void HelpViewer::NextMatch() {
 }
 
 void HelpViewer::RevealMatch() {
-    if (!MatchShown()) return;
-    const SearchMatch& match = Search.Current()->Matches[Search.Match];
-    const TextPlace place = Topic->LocateText(match.Position);
-    const int dx = ColumnToReveal(place.Column, match.Length);
+    const SearchMatch* match = ShownMatch();
+    if (match == nullptr) return;
+    const TextPlace place = Topic->LocateText(match->Position);
+    const int dx = ColumnToReveal(place.Column, match->Length);
     int dy = Delta.Y;
     // A match out of sight comes to the upper third, with what follows it below.
     if (place.Line <= dy || place.Line > dy + Size.Y) dy = place.Line - 1 - Size.Y / 3;

@@ -1,6 +1,7 @@
 #include "output_choice.h"
 
 #include <optional>
+#include <string_view>
 
 namespace vwr {
 namespace {
@@ -41,19 +42,6 @@ std::optional<Output> Settled(const TerminalFacts& f) {
 }
 
 }  // namespace
-
-std::string_view OutputName(Output output) {
-    switch (output) {
-        case Output::Kitty: return "kitty";
-        case Output::Iterm: return "iterm";
-        case Output::Sixel: return "sixel";
-        case Output::SymbolsTruecolor: return "symbols-truecolor";
-        case Output::Symbols256: return "symbols-256";
-        case Output::Symbols16: return "symbols-16";
-        case Output::Ascii: break;
-    }
-    return "ascii";
-}
 
 bool NeedsQuery(const TerminalFacts& facts) { return !Settled(facts).has_value(); }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace vwr {
 
@@ -17,8 +16,6 @@ enum class Output {
     Symbols16,
     Ascii,             // characters by density, no colour
 };
-
-std::string_view OutputName(Output output);  // "kitty", "symbols-256", ...
 
 struct TerminalFacts {
     std::string term;         // TERM

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tv/app/event_source.h"
+#include "tv/app/safety_pool.h"
 #include "tv/system/core/driver.h"
 #include "tv/views/deferred_delete.h"
 #include "tv/views/group.h"
@@ -90,9 +91,5 @@ private:
 extern int DoubleDelay;   // default 8
 extern int RepeatDelay;   // default 8
 extern bool MouseReverse; // swap left and right buttons
-
-// True once an allocation failed and the safety pool had to be given up.
-bool LowMemory();
-void ForceLowMemory(bool on);  // for tests
 
 }  // namespace tv

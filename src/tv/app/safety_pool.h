@@ -12,4 +12,8 @@ constexpr std::size_t SafetyPoolSize = 4096;
 void ReserveSafetyPool();  // installs the new-handler; takes the pool back when it was given up
 void ReleaseSafetyPool();  // frees the pool and restores the previous new-handler
 
+// True once an allocation failed and the safety pool had to be given up.
+bool LowMemory();
+void ForceLowMemory(bool on);  // for tests
+
 }  // namespace tv

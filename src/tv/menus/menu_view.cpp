@@ -109,152 +109,174 @@ bool TMenuView::MouseInMenus(const TEvent& event) const {
     return false;
 }
 
-uint16_t TMenuView::Execute() {
+// One Execute: what its turns share.
+struct TMenuView::Run {
     enum Action { doNothing, doSelect, doReturn };
+    TEvent event;
+    Action action = doNothing;  // what the current turn decided
+    bool autoSelect = false;    // open the highlighted submenu without Enter
+    bool mouseActive = false;   // the mouse has been over an item
+    uint16_t result = 0;
+};
+
+uint16_t TMenuView::Execute() {
     if (!Menu) return 0;
     // Items made before commands were disabled, or between two idle turns,
     // must not open enabled.
     if (UpdateMenu(*Menu)) DrawView();
-    bool autoSelect = false;
-    bool mouseActive = false;
-    uint16_t result = 0;
+    Run run;
     int itemShown = -1;
-    Action action;
-    TEvent e;
     Current = Menu->Items.empty() ? -1 : Menu->Default;
     do {
-        action = doNothing;
-        GetEvent(e);
-        switch (e.what) {
-            case evMouseDown:
-                if (MouseInView(e.mouse.where) || MouseInOwner(e)) {
-                    TrackMouse(e, mouseActive);
-                    if (IsBar()) autoSelect = true;
-                } else {
-                    action = doReturn;
-                }
-                break;
-            case evMouseUp:
-                TrackMouse(e, mouseActive);
-                if (MouseInOwner(e)) {
-                    Current = Menu->Default;
-                } else if (CurrentItem() && !CurrentItem()->IsSeparator()) {
-                    action = doSelect;
-                } else if (mouseActive || MouseInView(e.mouse.where)) {
-                    action = doReturn;
-                } else {
-                    Current = Menu->Items.empty() ? -1 : Menu->Default;
-                }
-                break;
-            case evMouseMove:
-                if (e.mouse.buttons != 0) {
-                    TrackMouse(e, mouseActive);
-                    if (!(MouseInView(e.mouse.where) || MouseInOwner(e)) && MouseInMenus(e)) action = doReturn;
-                }
-                break;
-            case evKeyDown: {
-                uint16_t key = e.keyDown.keyCode;
-                switch (key) {
-                    case kbUp:
-                    case kbDown:
-                        if (!IsBar()) TrackKey(key == kbDown);
-                        else if (key == kbDown) autoSelect = true;
-                        break;
-                    case kbLeft:
-                    case kbRight:
-                        if (!ParentMenu) TrackKey(key == kbRight);
-                        else action = doReturn;
-                        break;
-                    case kbHome:
-                    case kbEnd:
-                        if (!IsBar() && !Menu->Items.empty()) {
-                            Current = 0;
-                            if (key == kbEnd) TrackKey(false);
-                        }
-                        break;
-                    case kbEnter:
-                        if (IsBar()) autoSelect = true;
-                        action = doSelect;
-                        break;
-                    case kbEsc:
-                        action = doReturn;
-                        if (!ParentMenu || !ParentMenu->IsBar()) ClearEvent(e);
-                        break;
-                    default: {
-                        TMenuView* target = this;
-                        TMenuItem* p;
-                        if (uint8_t alt = GetAltChar(e.keyDown.keyCode); alt != 0) {
-                            target = TopMenu();
-                            p = target->FindItem(alt);
-                        } else {
-                            p = FindTypedItem(e.keyDown);
-                        }
-                        if (!p) {
-                            p = TopMenu()->HotKey(e.keyDown.keyCode);
-                            if (p && CommandEnabled(p->Command)) {
-                                result = p->Command;
-                                action = doReturn;
-                            }
-                        } else if (target == this) {
-                            if (IsBar()) autoSelect = true;
-                            action = doSelect;
-                            Current = IndexOf(p);
-                        } else if (ParentMenu != target || ParentMenu->CurrentItem() != p) {
-                            action = doReturn;
-                        }
-                    }
-                }
-                break;
-            }
-            case evCommand:
-                if (e.message.command == cmMenu) {
-                    autoSelect = false;
-                    if (ParentMenu) action = doReturn;
-                } else {
-                    action = doReturn;
-                }
-                break;
-            default:
-                break;
+        run.action = Run::doNothing;
+        GetEvent(run.event);
+        switch (run.event.what) {
+            case evMouseDown: OnMouseDown(run); break;
+            case evMouseUp: OnMouseUp(run); break;
+            case evMouseMove: OnMouseMove(run); break;
+            case evKeyDown: OnKey(run); break;
+            case evCommand: OnCommand(run); break;
+            default: break;
         }
-
         if (itemShown != Current) {
             itemShown = Current;
             DrawView();
         }
-
-        TMenuItem* item = CurrentItem();
-        if ((action == doSelect || (action == doNothing && autoSelect)) && item && !item->IsSeparator()) {
-            if (item->SubMenu) {
-                // A press or drag goes on to the box that opens, which tracks it.
-                if (e.what & (evMouseDown | evMouseMove)) PutEvent(e);
-                TRect r = GetItemRect(Current);
-                r.A.X += Origin.X;
-                r.A.Y = r.B.Y + Origin.Y;
-                r.B = Owner->Size;
-                if (IsBar()) r.A.X--;
-                std::unique_ptr<TView> box(TopMenu()->NewSubView(r, item->SubMenu.get(), this));
-                result = Owner->ExecView(box.get());
-            } else if (action == doSelect) {
-                result = item->Command;
-            }
-        }
-
-        if (result != 0 && CommandEnabled(result)) {
-            action = doReturn;
-            ClearEvent(e);
+        TakeCurrent(run);
+        if (run.result != 0 && CommandEnabled(run.result)) {
+            run.action = Run::doReturn;
+            ClearEvent(run.event);
         } else {
-            result = 0;
+            run.result = 0;
         }
-    } while (action != doReturn);
+    } while (run.action != Run::doReturn);
 
-    if (e.what != evNothing && (ParentMenu || e.what == evCommand)) PutEvent(e);
+    if (run.event.what != evNothing && (ParentMenu || run.event.what == evCommand)) PutEvent(run.event);
     if (Current >= 0) {
         Menu->Default = Current;
         Current = -1;
         DrawView();
     }
-    return result;
+    return run.result;
+}
+
+void TMenuView::OnMouseDown(Run& run) {
+    if (MouseInView(run.event.mouse.where) || MouseInOwner(run.event)) {
+        TrackMouse(run.event, run.mouseActive);
+        if (IsBar()) run.autoSelect = true;
+    } else {
+        run.action = Run::doReturn;
+    }
+}
+
+void TMenuView::OnMouseUp(Run& run) {
+    TrackMouse(run.event, run.mouseActive);
+    if (MouseInOwner(run.event)) {
+        Current = Menu->Default;
+    } else if (CurrentItem() && !CurrentItem()->IsSeparator()) {
+        run.action = Run::doSelect;
+    } else if (run.mouseActive || MouseInView(run.event.mouse.where)) {
+        run.action = Run::doReturn;
+    } else {
+        Current = Menu->Items.empty() ? -1 : Menu->Default;
+    }
+}
+
+void TMenuView::OnMouseMove(Run& run) {
+    if (run.event.mouse.buttons == 0) return;
+    TrackMouse(run.event, run.mouseActive);
+    const bool here = MouseInView(run.event.mouse.where) || MouseInOwner(run.event);
+    if (!here && MouseInMenus(run.event)) run.action = Run::doReturn;
+}
+
+void TMenuView::OnKey(Run& run) {
+    const uint16_t key = run.event.keyDown.keyCode;
+    switch (key) {
+        case kbUp:
+        case kbDown:
+            if (!IsBar()) TrackKey(key == kbDown);
+            else if (key == kbDown) run.autoSelect = true;
+            break;
+        case kbLeft:
+        case kbRight:
+            if (!ParentMenu) TrackKey(key == kbRight);
+            else run.action = Run::doReturn;
+            break;
+        case kbHome:
+        case kbEnd:
+            if (!IsBar() && !Menu->Items.empty()) {
+                Current = 0;
+                if (key == kbEnd) TrackKey(false);
+            }
+            break;
+        case kbEnter:
+            if (IsBar()) run.autoSelect = true;
+            run.action = Run::doSelect;
+            break;
+        case kbEsc:
+            run.action = Run::doReturn;
+            if (!ParentMenu || !ParentMenu->IsBar()) ClearEvent(run.event);
+            break;
+        default: OnTypedKey(run); break;
+    }
+}
+
+// Alt and a letter looks among the bar's titles; other keys among this
+// menu's items, then the key codes of the whole tree.
+void TMenuView::OnTypedKey(Run& run) {
+    const KeyDownEvent& key = run.event.keyDown;
+    TMenuView* target = this;
+    TMenuItem* p;
+    if (uint8_t alt = GetAltChar(key.keyCode); alt != 0) {
+        target = TopMenu();
+        p = target->FindItem(alt);
+    } else {
+        p = FindTypedItem(key);
+    }
+    if (!p) {
+        p = TopMenu()->HotKey(key.keyCode);
+        if (p && CommandEnabled(p->Command)) {
+            run.result = p->Command;
+            run.action = Run::doReturn;
+        }
+    } else if (target == this) {
+        if (IsBar()) run.autoSelect = true;
+        run.action = Run::doSelect;
+        Current = IndexOf(p);
+    } else if (ParentMenu != target || ParentMenu->CurrentItem() != p) {
+        run.action = Run::doReturn;  // another title: the bar opens it
+    }
+}
+
+void TMenuView::OnCommand(Run& run) {
+    if (run.event.message.command == cmMenu) {
+        run.autoSelect = false;
+        if (ParentMenu) run.action = Run::doReturn;
+    } else {
+        run.action = Run::doReturn;
+    }
+}
+
+// The highlighted item, when this turn chose it or the menu opens submenus
+// by itself: its submenu runs, or its command becomes the result.
+void TMenuView::TakeCurrent(Run& run) {
+    TMenuItem* item = CurrentItem();
+    const bool chosen = run.action == Run::doSelect || (run.action == Run::doNothing && run.autoSelect);
+    if (!chosen || !item || item->IsSeparator()) return;
+    if (item->SubMenu) run.result = RunSubMenu(*item, run.event);
+    else if (run.action == Run::doSelect) run.result = item->Command;
+}
+
+uint16_t TMenuView::RunSubMenu(TMenuItem& item, TEvent& event) {
+    // A press or drag goes on to the box that opens, which tracks it.
+    if (event.what & (evMouseDown | evMouseMove)) PutEvent(event);
+    TRect r = GetItemRect(Current);
+    r.A.X += Origin.X;
+    r.A.Y = r.B.Y + Origin.Y;
+    r.B = Owner->Size;
+    if (IsBar()) r.A.X--;
+    std::unique_ptr<TView> box(TopMenu()->NewSubView(r, item.SubMenu.get(), this));
+    return Owner->ExecView(box.get());
 }
 
 void TMenuView::OpenFromEvent(TEvent& event) {

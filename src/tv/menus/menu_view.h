@@ -45,6 +45,15 @@ protected:
     uint16_t ItemColor(const TMenuItem& item, bool highlighted) const;
 
 private:
+    struct Run;  // the state of one Execute
+    void OnMouseDown(Run& run);
+    void OnMouseUp(Run& run);
+    void OnMouseMove(Run& run);
+    void OnKey(Run& run);
+    void OnTypedKey(Run& run);
+    void OnCommand(Run& run);
+    void TakeCurrent(Run& run);
+    uint16_t RunSubMenu(TMenuItem& item, TEvent& event);
     void OpenFromEvent(TEvent& event);
     void TrackKey(bool forwards);
     void TrackMouse(const TEvent& event, bool& mouseActive);

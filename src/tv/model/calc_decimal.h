@@ -24,7 +24,6 @@ public:
     // zeros dropped. Nothing when the integer part alone needs more.
     std::optional<std::string> Format(int width) const;
     bool Negative() const { return scaled_ < 0; }
-    bool IsZero() const { return scaled_ == 0; }
 
     friend std::optional<CalcDecimal> operator+(CalcDecimal a, CalcDecimal b);
     friend std::optional<CalcDecimal> operator-(CalcDecimal a, CalcDecimal b);

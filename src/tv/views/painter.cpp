@@ -7,6 +7,12 @@ namespace tv {
 namespace {
 bool screenInvalid = true;
 TPainter* activePainter = nullptr;
+
+// The end of the chain of current views that starts at v.
+const TView& FocusedView(const TView& v) {
+    const auto* g = dynamic_cast<const TGroup*>(&v);
+    return g != nullptr && g->Current != nullptr ? FocusedView(*g->Current) : v;
+}
 }  // namespace
 
 TPoint TPainter::ShadowSize{2, 1};
@@ -70,11 +76,7 @@ void TPainter::Shadow(const TView& v) {
 }
 
 CursorPlace TPainter::FindCursor() const {
-    const TView* v = &root_;
-    while (auto g = dynamic_cast<const TGroup*>(v)) {
-        if (g->Current == nullptr) break;
-        v = g->Current;
-    }
+    const TView* v = &FocusedView(root_);
     CursorPlace none;
     if (!v->GetState(sfVisible | sfCursorVis | sfFocused) || !v->GetExtent().Contains(v->Cursor)) return none;
     TPoint p = v->Cursor;

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "tv/base/command_set.h"
 #include "tv/base/draw_buffer.h"
@@ -79,8 +78,6 @@ public:
     bool PartlyVisible() const;
     void WriteBuf(int x, int y, int w, int h, const Cell* cells);  // w*h cells, row-major
     void WriteLine(int x, int y, int w, int h, const TDrawBuffer& b);  // same row h times
-    void WriteChar(int x, int y, uint8_t ch, uint8_t color, int count);  // color: palette index
-    void WriteStr(int x, int y, std::string_view cp866, uint8_t color);
     virtual const TPalette* GetPalette() const;  // nullptr: colours pass to the owner unchanged
     // Low byte: colour (color & 0xFF) mapped; high byte: colour (color >> 8) mapped.
     virtual uint16_t GetColor(uint16_t color) const;
@@ -90,7 +87,6 @@ public:
     void SetCursor(int x, int y);
     void ShowCursor();
     void HideCursor();
-    void NormalCursor();
     void BlockCursor();
 
     // ---- state -----------------------------------------------------------

@@ -54,18 +54,6 @@ void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& b) {
         InvalidateScreen();
 }
 
-void TView::WriteChar(int x, int y, uint8_t ch, uint8_t color, int count) {
-    TDrawBuffer b;
-    int n = b.MoveChar(0, ch, MapColor(color), count);
-    WriteLine(x, y, n, 1, b);
-}
-
-void TView::WriteStr(int x, int y, std::string_view cp866, uint8_t color) {
-    TDrawBuffer b;
-    int n = b.MoveStr(0, cp866, MapColor(color));
-    WriteLine(x, y, n, 1, b);
-}
-
 const TPalette* TView::GetPalette() const { return nullptr; }
 
 uint16_t TView::GetColor(uint16_t color) const {
@@ -95,7 +83,6 @@ void TView::SetCursor(int x, int y) {
 
 void TView::ShowCursor() { SetState(sfCursorVis, true); }
 void TView::HideCursor() { SetState(sfCursorVis, false); }
-void TView::NormalCursor() { SetState(sfCursorIns, false); }
 void TView::BlockCursor() { SetState(sfCursorIns, true); }
 
 }  // namespace tv

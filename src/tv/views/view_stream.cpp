@@ -41,8 +41,7 @@ std::unique_ptr<TView> GetView(TStream& s) {
 }
 
 SubviewLinks::SubviewLinks(TStream& s) {
-    tooDeep_ = int(Loading().size()) >= MaxStoredNesting;
-    if (tooDeep_) s.Error(stReadError, 0);
+    if (int(Loading().size()) >= MaxStoredNesting) s.Error(stReadError, 0);
     Loading().emplace_back();
 }
 

@@ -33,13 +33,9 @@ public:
     SubviewLinks(const SubviewLinks&) = delete;
     SubviewLinks& operator=(const SubviewLinks&) = delete;
 
-    bool TooDeep() const { return tooDeep_; }
     // Makes every waiting link to a subview of `group`; indexes it lacks
     // give no link.
     void Resolve(const TGroup& group);
-
-private:
-    bool tooDeep_ = false;
 };
 
 // A sibling link: the peer's index in the view's owner (0 for none or for a
