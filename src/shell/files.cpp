@@ -7,6 +7,23 @@
 
 namespace shell {
 
+namespace {
+
+// The program's own directory, then installedDir relative to it. The
+// directory keeps its separator ("/" for the root); a program path without
+// one has no directory to look in.
+std::string FindBesideProgram(std::string_view name, const std::string& programPath, std::string_view installedDir) {
+    const std::string dir = tv::SplitPath(programPath).dir;
+    if (dir.empty()) return {};
+    for (const std::string& place : {dir, tv::ExpandPath(installedDir, dir)}) {
+        std::string beside = tv::ResolveDosName(tv::JoinPath(place, name));
+        if (tv::IsRegularFile(beside)) return beside;
+    }
+    return {};
+}
+
+}  // namespace
+
 // A candidate counts only when it is a file, not a directory.
 std::string FindProgramFile(std::string_view name, const std::string& programPath) {
     std::string here = tv::ResolveDosName(std::string(name));
@@ -15,15 +32,11 @@ std::string FindProgramFile(std::string_view name, const std::string& programPat
 }
 
 std::string FindInstalledFile(std::string_view name, const std::string& programPath) {
-    // The directory keeps its separator ("/" for the root); a program path
-    // without one has no directory to look in.
-    const std::string dir = tv::SplitPath(programPath).dir;
-    if (dir.empty()) return {};
-    for (const std::string& place : {dir, tv::ExpandPath("../share/marvolin/", dir)}) {
-        std::string beside = tv::ResolveDosName(tv::JoinPath(place, name));
-        if (tv::IsRegularFile(beside)) return beside;
-    }
-    return {};
+    return FindBesideProgram(name, programPath, "../share/marvolin/");
+}
+
+std::string FindInstalledProgram(std::string_view name, const std::string& programPath) {
+    return FindBesideProgram(name, programPath, "../lib/marvolin/");
 }
 
 std::string FindProgramFile(std::string_view name) { return FindProgramFile(name, tv::ExecutablePath()); }

@@ -17,6 +17,9 @@ std::string FindProgramFile(std::string_view name, const std::string& programPat
 std::string FindProgramFile(std::string_view name);
 // Only the program's own directory and the installed share directory.
 std::string FindInstalledFile(std::string_view name, const std::string& programPath);
+// A helper program (the picture viewer): the program's own directory, then
+// the installed "../lib/marvolin/" beside it.
+std::string FindInstalledProgram(std::string_view name, const std::string& programPath);
 
 // The reference file "MARVOLIN.HLP", found as above.
 std::string FindHelpFile();

@@ -28,7 +28,7 @@ namespace {
 // is not the user's to rename in).
 void ShowInstalledPicture(tv::TProgram& app, std::string_view picture) {
     const std::string program = tv::ExecutablePath();
-    const std::string viewer = FindInstalledFile(ViewerName, program), file = FindInstalledFile(picture, program);
+    const std::string viewer = FindInstalledProgram(ViewerName, program), file = FindInstalledFile(picture, program);
     if (viewer.empty() || file.empty()) return;
     app.Suspend();
     tv::RunProgram({viewer, file});

@@ -3,7 +3,8 @@
 # without a terminal; `cmake --install` into a temporary prefix, then the
 # installed program started from another directory finds its reference; a
 # directory named on the command line opens the file dialog on it; and,
-# where cpack can build it, the Debian package holds the same layout.
+# where cpack can build it, the Debian package holds the same layout and
+# lintian, where installed, finds nothing wrong with it.
 # Usage: installed.sh BUILD_DIR PROGRAM
 set -u
 BUILD=$1
@@ -28,12 +29,22 @@ status=$?
 [ -s "$WORK/out" ] && fail "an unknown option printed on standard output"
 grep -qF -- "--bogus" "$WORK/err" || fail "the error does not name the option"
 
+# The installed layout, in a prefix and in the package under /usr alike.
+LAYOUT=(bin/marvolin lib/marvolin/marvolin.vwr share/marvolin/MARVOLIN.HLP share/marvolin/marvolin.emb
+        share/marvolin/marvolin.ill share/marvolin/marvolin.nbr share/man/man1/marvolin.1.gz
+        share/man/ru/man1/marvolin.1.gz share/doc/marvolin/copyright share/doc/marvolin/changelog.Debian.gz)
+check_layout() {
+    for f in "${LAYOUT[@]}"; do
+        [ -f "$1/$f" ] || fail "$2 lacks $f"
+    done
+    gzip -t "$1"/share/man/man1/marvolin.1.gz "$1"/share/doc/marvolin/changelog.Debian.gz || fail "$2: a bad .gz"
+    [ -e "$1/share/marvolin/marvolin.vwr" ] && fail "$2 still has the viewer under share"
+    return 0
+}
+
 # Installed into a prefix of its own.
 cmake --install "$BUILD" --prefix "$WORK/prefix" >/dev/null || fail "cmake --install failed"
-for f in bin/marvolin share/marvolin/MARVOLIN.HLP share/marvolin/marvolin.vwr share/marvolin/marvolin.emb \
-         share/marvolin/marvolin.ill share/marvolin/marvolin.nbr share/man/man1/marvolin.1 share/man/ru/man1/marvolin.1; do
-    [ -f "$WORK/prefix/$f" ] || fail "the installed tree lacks $f"
-done
+check_layout "$WORK/prefix" "the installed tree"
 
 # Started from elsewhere, the installed program opens its reference.
 mkdir -p "$WORK/elsewhere/texts"
@@ -53,7 +64,7 @@ e2e_type "м"
 e2e_wait_for "любая клавиша" || e2e_fail "the installed viewer did not show the emblem"
 e2e_keys Space
 e2e_wait_for "Alt-X Выход" || e2e_fail "the desktop did not come back after the picture"
-[ -f "$WORK/prefix/share/marvolin/marvolin.vwr" ] && [ ! -e "$WORK/prefix/share/marvolin/bitmap.exe" ] ||
+[ -f "$WORK/prefix/lib/marvolin/marvolin.vwr" ] && [ ! -e "$WORK/prefix/lib/marvolin/bitmap.exe" ] ||
     e2e_fail "the installed viewer was renamed"
 e2e_keys M-x
 [ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "Alt-X did not end the installed program with 0"
@@ -72,10 +83,13 @@ e2e_cleanup
 if command -v cpack >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     (cd "$WORK" && cpack -G DEB -B "$WORK/pkg" --config "$BUILD/CPackConfig.cmake" >/dev/null) ||
         fail "cpack -G DEB failed"
-    dpkg-deb -x "$WORK"/pkg/marvolin_*.deb "$WORK/deb" || fail "the package does not unpack"
-    for f in usr/bin/marvolin usr/share/marvolin/MARVOLIN.HLP usr/share/man/man1/marvolin.1; do
-        [ -f "$WORK/deb/$f" ] || fail "the package lacks $f"
-    done
+    deb=$(echo "$WORK"/pkg/marvolin_*.deb)
+    dpkg-deb -x "$deb" "$WORK/deb" || fail "the package does not unpack"
+    check_layout "$WORK/deb/usr" "the package"
+    [ "$("$WORK/deb/usr/bin/marvolin" -V </dev/null)" = "marvolin 1.0" ] || fail "the packaged program does not run"
+    if command -v lintian >/dev/null; then
+        out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian on the package: $out"
+    fi
     dpkg-deb -f "$WORK"/pkg/marvolin_*.deb Depends | grep -qF libncursesw6 || fail "the package does not depend on ncurses"
 fi
 echo "ok: options, installed layout, reference found from another directory, directory argument"

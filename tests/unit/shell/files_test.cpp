@@ -25,6 +25,9 @@ protected:
     void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
     std::string Program() const { return (root_ / "bin" / "marvolin").string(); }
     static std::string Find(const std::string& program) { return shell::FindProgramFile("MARVOLIN.HLP", program); }
+    static std::string FindViewer(const std::string& program) {
+        return shell::FindInstalledProgram("marvolin.vwr", program);
+    }
 
     std::optional<test_support::ScratchDirectory> scratch_;
     fs::path root_;
@@ -47,6 +50,21 @@ TEST_F(HelpFileSearch, ThenTheInstalledShareDirectory) {
     EXPECT_EQ(Find(Program()), (root_ / "share" / "marvolin" / "MARVOLIN.HLP").string());
     Touch(root_ / "bin" / "MARVOLIN.HLP");
     EXPECT_EQ(Find(Program()), (root_ / "bin" / "MARVOLIN.HLP").string());
+}
+
+// Data lies under share/, the viewer (a program) under lib/: each is looked
+// for in its own place only.
+TEST_F(HelpFileSearch, TheInstalledViewerLiesInTheLibDirectory) {
+    fs::create_directories(root_ / "share" / "marvolin");
+    fs::create_directories(root_ / "lib" / "marvolin");
+    Touch(root_ / "share" / "marvolin" / "marvolin.vwr");
+    EXPECT_EQ(FindViewer(Program()), "");
+    Touch(root_ / "lib" / "marvolin" / "marvolin.vwr");
+    Touch(root_ / "lib" / "marvolin" / "MARVOLIN.HLP");
+    EXPECT_EQ(FindViewer(Program()), (root_ / "lib" / "marvolin" / "marvolin.vwr").string());
+    EXPECT_EQ(Find(Program()), "");
+    Touch(root_ / "bin" / "marvolin.vwr");
+    EXPECT_EQ(FindViewer(Program()), (root_ / "bin" / "marvolin.vwr").string());
 }
 
 TEST_F(HelpFileSearch, LowerCaseNameInTheCurrentDirectoryIsFound) {
