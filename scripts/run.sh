@@ -10,6 +10,9 @@ if [ ! -f "$build/build.ninja" ]; then
     echo "Configuring the build in $build ..." >&2
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)"
+# Ninja's word for an up-to-date build and the status line of its glob check
+# are dropped: starting the reader again prints nothing before it.
+cmake --build "$build" -j "$(nproc)" |
+    { grep -v -x -e 'ninja: no work to do\.' -e '\[[0-9]*/[0-9]*\] Re-checking globbed directories\.\.\.' || true; }
 cd "$build/dist"
 exec ./marvolin "$@"
