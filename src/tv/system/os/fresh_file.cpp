@@ -2,7 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <tuple>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "tv/system/os/dos_files.h"
@@ -33,10 +34,10 @@ std::pair<std::string, int> FirstFreeName(const std::string& base, const std::st
 
 FreshFile CreateFreshFile(const std::string& base, uint32_t permissions, const std::string& separator) {
     FreshFile made;
-    std::tie(made.name, made.error) = FirstFreeName(base, separator, [&](const std::string& name) {
-        made.handle = FileHandle(name, FileOpenMode::CreateNew, permissions);
-        return made.handle.OpenError();
-    });
+    made.name = FirstFreeName(base, separator, [&](const std::string& name) {
+                    made.handle = FileHandle(name, FileOpenMode::CreateNew, permissions);
+                    return made.handle.OpenError();
+                }).first;
     return made;
 }
 

@@ -11,9 +11,8 @@
 namespace tv {
 
 struct FreshFile {
-    FileHandle handle;  // open for writing, or closed when nothing could be made
+    FileHandle handle;  // open for writing; closed (OpenError() tells why) when nothing could be made
     std::string name;   // the name it was made under
-    int error = 0;      // why not, as an errno value
 };
 
 // A new file under `base` or, when anything at all (a file, a link, a
