@@ -2,8 +2,8 @@
 # Checks the includes against the layers, then builds everything twice with
 # warnings as errors: with the sanitizers and as a Release build, since some
 # faults show only in an optimised build. Then a short run of each fuzz
-# target, every test on the sanitizer build, and the unit and screen tests on
-# the Release build.
+# target, and every test, end to end included, on both builds: the Release
+# build is the one users get and the one that is packaged.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -33,5 +33,5 @@ fi
 grep '^fuzz:' "$fuzz_log"
 
 (cd "$sanitized" && ctest --output-on-failure -j "$jobs")
-echo "Release build: unit and screen tests"
-(cd "$release" && ctest --output-on-failure -j "$jobs" -E '^e2e_')
+echo "Release build: every test"
+(cd "$release" && ctest --output-on-failure -j "$jobs")

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "shell/editor_windows.h"
 #include "shell/messages.h"
@@ -16,6 +17,7 @@
 #include "tv/streams/stream_file.h"
 #include "tv/system/os/dos_files.h"
 #include "tv/system/os/file_handle.h"
+#include "tv/system/os/fresh_file.h"
 #include "tv/system/os/paths.h"
 #include "tv/views/view_stream.h"
 
@@ -37,9 +39,9 @@ void WriteDesktopFile(tv::TStream& s) {
 }
 
 // Where the new file is written until it takes the old one's place.
-std::string NewFileBeside(const std::string& target) {
+tv::FreshFile NewFileBeside(const std::string& target) {
     const tv::PathParts parts = tv::SplitPath(target);
-    return parts.dir + "." + parts.name + parts.ext + ".saving";
+    return tv::CreateFreshFile(parts.dir + "." + parts.name + parts.ext + ".saving", 0666);
 }
 
 // Within the desktop: no larger than it, then moved in.
@@ -61,10 +63,11 @@ void SaveDesktop() {
     if (tv::IsRegularFile(target) || tv::IsDirectory(target)) {
         if (!tv::FileHandle(target, tv::FileOpenMode::ReadWrite).IsOpen()) return;
     }
-    const std::string fresh = NewFileBeside(target);
+    tv::FreshFile made = NewFileBeside(target);
+    const std::string fresh = made.name;
     bool written = false;
     {
-        tv::TBufStream s(fresh, tv::stCreate);
+        tv::TBufStream s(std::move(made.handle));
         if (s.Status != tv::stOk) return;  // nothing could be created: no message
         WriteDesktopFile(s);
         s.Flush();

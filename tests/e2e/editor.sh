@@ -2,7 +2,7 @@
 # The real program on a real terminal: a file named on the command line
 # opens in an editor window, a typed Cyrillic word goes into it (with typed
 # characters that CP866 lacks, kept whole), F2 saves it
-# (keeping the old text as ".bak"), and after Alt-X the file on disk holds
+# (keeping the old text as ".bak"), terminal replies change nothing, and after Alt-X the file on disk holds
 # the word in UTF-8, with the file's own line ends; a copy reaches the
 # terminal's clipboard.
 set -u
@@ -23,6 +23,13 @@ e2e_wait_for "Привет ■■■, FidoNet" || e2e_fail "the typed words are 
 e2e_wait_for "☼" || e2e_fail "no modified mark after typing"
 e2e_keys F2
 e2e_wait_gone "☼" || e2e_fail "F2 did not save (the modified mark stayed)"
+
+# Terminal replies nobody asked for are no keys: a cursor position report
+# (of the form of Alt-F3, which would close the window) and a PM string
+# (whose text would be typed). The copy below finds the window and its text
+# unchanged.
+e2e_hex 1b 5b 31 32 3b 33 52
+e2e_hex 1b 5e 68 69 1b 5c
 
 # Select all and copy: the text reaches the terminal's clipboard (OSC 52,
 # which tmux takes into its paste buffer).

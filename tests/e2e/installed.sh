@@ -90,6 +90,15 @@ if command -v cpack >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     if command -v lintian >/dev/null; then
         out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian on the package: $out"
     fi
-    dpkg-deb -f "$WORK"/pkg/marvolin_*.deb Depends | grep -qF libncursesw6 || fail "the package does not depend on ncurses"
+    # The terminal library the program is linked with (libtinfo alone for
+    # terminfo, libncursesw as well where a build pulls it in) is among the
+    # package's dependencies, under its Debian name: libtinfo.so.6 -> libtinfo6.
+    depends=$(dpkg-deb -f "$deb" Depends)
+    terminal_libs=$(objdump -p "$WORK/deb/usr/bin/marvolin" | awk '$1 == "NEEDED" && $2 ~ /^lib(tinfo|ncursesw?)\.so\./ {print $2}')
+    [ -n "$terminal_libs" ] || fail "the program is linked with no terminal library"
+    for lib in $terminal_libs; do
+        package=${lib/.so./}
+        grep -qE "(^|[ ,])$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package ($lib): $depends"
+    done
 fi
 echo "ok: options, installed layout, reference found from another directory, directory argument"

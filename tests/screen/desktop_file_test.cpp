@@ -521,10 +521,27 @@ TEST_F(FailedSave, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(OtherNames(), std::vector<std::string>{});
 }
 
-TEST_F(FailedSave, ANewFileThatCannotBeMadeKeepsTheOldOneWithoutAMessage) {
-    fs::create_directory(".MARVOLIN.DSK.saving");  // in the way of the new file
-    EXPECT_EQ(Save(), "");
-    EXPECT_EQ(ReadFile("MARVOLIN.DSK"), old_);
+// Whatever stands under the name of the file being written (left by a
+// crash, or planted by someone else) is neither followed nor in the way.
+TEST_F(FailedSave, AStaleEntryBesideIsLeftAloneAndTheSaveGoesOn) {
+    const std::function<void()> plant[] = {
+        [] { WriteFile(".MARVOLIN.DSK.saving", "stale"); },
+        [] { fs::create_directory(".MARVOLIN.DSK.saving"); },
+        [] { fs::create_symlink("victim", ".MARVOLIN.DSK.saving"); },
+        [] { fs::create_symlink("nowhere", ".MARVOLIN.DSK.saving"); },
+    };
+    for (const auto& prepare : plant) {
+        for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+        WriteFile("victim", "not yours");
+        prepare();
+        const auto before = fs::symlink_status(".MARVOLIN.DSK.saving").type();
+        EXPECT_EQ(Save(), "");
+        EXPECT_EQ(ReadFile("MARVOLIN.DSK"), HexFixture("minimal_desktop.hex"));
+        EXPECT_FALSE(fs::is_symlink("MARVOLIN.DSK"));
+        EXPECT_EQ(ReadFile("victim"), "not yours");
+        EXPECT_EQ(fs::symlink_status(".MARVOLIN.DSK.saving").type(), before);
+        EXPECT_FALSE(fs::exists(".MARVOLIN.DSK.saving1"));
+    }
 }
 
 // What could not be written over in place stays, without a message.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tv/base/commands.h"
 #include "tv/editor/editor_dialog.h"
@@ -10,7 +14,9 @@
 #include "tv/system/core/file_names.h"
 #include "tv/system/os/dos_files.h"
 #include "tv/system/os/file_handle.h"
+#include "tv/system/os/fresh_file.h"
 #include "tv/system/os/os_memory.h"
+#include "tv/system/os/os_process.h"
 #include "tv/system/os/paths.h"
 #include "tv/system/os/unfinished_file.h"
 #include "tv/views/group.h"
@@ -23,13 +29,10 @@ constexpr std::size_t ReadChunk = 1 << 20;
 
 bool Exists(const std::string& path) { return IsRegularFile(path) || IsDirectory(path); }
 
-// A name beside `path` that nothing uses yet.
-std::string FreeNameBeside(const std::string& path, std::string_view purpose) {
+// "dir/.NAME.EXT.purpose": a file beside `path` for a while.
+std::string NameBeside(const std::string& path, std::string_view purpose) {
     const PathParts parts = SplitPath(path);
-    const std::string base = parts.dir + "." + parts.name + parts.ext + "." + std::string(purpose);
-    std::string name = base;
-    for (int n = 1; Exists(name); ++n) name = base + std::to_string(n);
-    return name;
+    return parts.dir + "." + parts.name + parts.ext + "." + std::string(purpose);
 }
 
 // The file on disk that the editor's name stands for.
@@ -45,25 +48,54 @@ bool WriteAll(FileHandle& file, std::string_view bytes) {
     return true;
 }
 
-// A copy of `from` under `to`, with `from`'s permissions; false when it
-// cannot be made (a read-only directory, say).
-bool CopyFile(const std::string& from, const std::string& to, uint32_t mode) {
+// Every byte of `from` written to `out` where it stands, and on the disk.
+bool CopyInto(const std::string& from, FileHandle& out) {
     FileHandle in(from, FileOpenMode::Read);
     if (!in.IsOpen()) return false;
-    RemoveFile(to);
-    FileHandle out(to, FileOpenMode::CreateNew, mode & 0777);
-    if (!out.IsOpen()) return false;
-    UnfinishedFile unfinished(to);
     std::string chunk(ReadChunk, '\0');
+    int64_t copied = 0;
     for (;;) {
         const long n = in.Read(chunk.data(), chunk.size());
         if (n < 0) return false;
         if (n == 0) break;
         if (!WriteAll(out, std::string_view(chunk.data(), std::size_t(n)))) return false;
+        copied += n;
     }
-    if (out.Sync() != 0) return false;
+    return out.Truncate(copied) == 0 && out.Sync() == 0;
+}
+
+// A complete copy of `from` in the new file `out` made under `name`, with
+// `from`'s permission bits whatever the umask; removed unless complete.
+bool CopyFile(const std::string& from, FileHandle out, const std::string& name, uint32_t mode) {
+    if (!out.IsOpen()) return false;
+    UnfinishedFile unfinished(name);
+    if (out.SetMode(mode & 0777) != 0 || !CopyInto(from, out)) return false;
     unfinished.Keep();
     return true;
+}
+
+// The old bytes of a file written over in place, kept until the new ones
+// are on the disk: the ".bak" copy when `backup` is named, else (or when
+// that cannot be made) a passing copy beside it or in a private directory.
+struct KeptCopy {
+    std::string name;  // empty when no copy could be made
+    bool isBackup = false;
+};
+
+KeptCopy KeepCopy(const std::string& path, uint32_t mode, const std::string& backup) {
+    if (!backup.empty()) {
+        RemoveFile(backup);
+        if (CopyFile(path, FileHandle(backup, FileOpenMode::CreateNew, 0600), backup, mode)) return {backup, true};
+    }
+    const auto copyAt = [&](const std::string& base) {
+        FreshFile made = CreateFreshFile(base, 0600);
+        return CopyFile(path, std::move(made.handle), made.name, mode) ? made.name : std::string();
+    };
+    if (std::string name = copyAt(NameBeside(path, "old")); !name.empty()) return {name, false};
+    const PathParts parts = SplitPath(path);
+    if (const std::string dir = PrivateTemporaryDirectory(); !dir.empty())
+        return {copyAt(JoinPath(dir, parts.name + parts.ext)), false};
+    return {};
 }
 
 }  // namespace
@@ -188,8 +220,9 @@ bool TFileEditor::SaveAs() {
 // This is refused (-1) where the new file could not be what the old one
 // was: another owner, hard links, a directory that takes no new file.
 int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& old) {
-    const std::string fresh = FreeNameBeside(target, "saving");
-    FileHandle file(fresh, FileOpenMode::CreateNew, old.exists ? old.mode & 0777 : 0666);
+    FreshFile created = CreateFreshFile(NameBeside(target, "saving"), old.exists ? old.mode & 0777 : 0666);
+    const std::string fresh = created.name;
+    FileHandle file = std::move(created.handle);
     if (!file.IsOpen()) return old.exists ? -1 : edCreateError;
     UnfinishedFile unfinished(fresh);
     if (old.exists) {
@@ -213,8 +246,8 @@ int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& ol
             }
         }
         if (aside.empty()) {
-            aside = FreeNameBeside(target, "old");
-            if (RenameFile(target, aside) != 0) return edCreateError;
+            aside = MoveToFreshName(target, NameBeside(target, "old"));
+            if (aside.empty()) return edCreateError;
         }
     }
     if (RenameFile(fresh, target) != 0) {
@@ -226,18 +259,24 @@ int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& ol
     return 0;
 }
 
-// The old file is written over where it is, after its ".bak" copy: it keeps
-// its owner, mode, links and place.
+// The old file is written over where it is: it keeps its owner, mode,
+// links and place. Its bytes are copied first, and put back should the
+// writing fail part-way; without a copy nothing is written.
 int TFileEditor::SaveInPlace(const std::string& target, const FileStatus& old) {
-    if (EditorFlags & efBackupFiles) {
-        const std::string backup = BackupName(target, lastBackup_);
-        if (backup != target && CopyFile(target, backup, old.mode)) lastBackup_ = backup;
-    }
+    std::string backup;
+    if (EditorFlags & efBackupFiles) backup = BackupName(target, lastBackup_);
+    if (backup == target) backup.clear();
+    const KeptCopy kept = KeepCopy(target, old.mode, backup);
+    if (kept.name.empty()) return edWriteError;
+    if (kept.isBackup) lastBackup_ = kept.name;
     FileHandle file(target, FileOpenMode::WriteExisting);
-    if (!file.IsOpen()) return edWriteError;
-    const int64_t written = WriteText(file);
-    if (written < 0 || file.Truncate(written) != 0 || file.Sync() != 0) return edWriteError;
-    return 0;
+    const int64_t written = file.IsOpen() ? WriteText(file) : -1;
+    const bool saved = written >= 0 && file.Truncate(written) == 0 && file.Sync() == 0;
+    // A passing copy goes once the file is whole again, old or new; one
+    // that could not be put back stays where it is.
+    const bool whole = saved || !file.IsOpen() || (file.Seek(0) && CopyInto(kept.name, file));
+    if (whole && !kept.isBackup) RemoveFile(kept.name);
+    return saved ? 0 : edWriteError;
 }
 
 // The file's bytes, a piece at a time: saving a big text takes little memory.
@@ -262,28 +301,28 @@ int64_t TFileEditor::WriteText(FileHandle& file) const {
     return written;
 }
 
-// "NAME.save" beside the file (or "marvolin.save" here for an untitled
-// text, or when the file's directory takes no new file), never over
-// anything: ".save.1" and on when taken.
+// "NAME.save" beside the file, else "marvolin.save" here, in the home
+// directory or in a private temporary one, whichever takes it first (an
+// untitled text starts here); never over anything: ".save.1" and on when
+// taken.
 std::string TFileEditor::SaveRescueCopy() const {
     std::vector<std::string> bases;
     if (!FileName.empty()) bases.push_back(DiskTarget(FileName) + ".save");
-    bases.push_back(JoinPath(CurrentDirectory(), "marvolin.save"));
-    for (const std::string& base : bases) {
-        for (int n = 0; n < 100; ++n) {
-            const std::string name = n == 0 ? base : base + "." + std::to_string(n);
-            FileHandle file(name, FileOpenMode::CreateNew, 0600);
-            if (!file.IsOpen()) {
-                if (file.OpenError() == EEXIST) continue;
-                break;  // this directory takes no file
-            }
-            UnfinishedFile unfinished(name);
-            if (WriteText(file) < 0 || file.Sync() != 0) break;
-            unfinished.Keep();
-            return name;
-        }
-    }
-    return {};
+    const std::optional<std::string> home = GetEnv("HOME");
+    for (const std::string& dir : {CurrentDirectory(), home.value_or("")})
+        if (!dir.empty()) bases.push_back(JoinPath(dir, "marvolin.save"));
+    const auto writeAt = [this](const std::string& base) {
+        FreshFile made = CreateFreshFile(base, 0600, ".");
+        if (!made.handle.IsOpen()) return std::string();  // this directory takes no file
+        UnfinishedFile unfinished(made.name);
+        if (WriteText(made.handle) < 0 || made.handle.Sync() != 0) return std::string();
+        unfinished.Keep();
+        return made.name;
+    };
+    for (const std::string& base : bases)
+        if (std::string name = writeAt(base); !name.empty()) return name;
+    const std::string last = PrivateTemporaryDirectory();  // made only when needed
+    return last.empty() ? std::string() : writeAt(JoinPath(last, "marvolin.save"));
 }
 
 bool TFileEditor::HoldsUnicode() const { return Format.encoding == TextEncoding::Utf8; }
@@ -296,8 +335,8 @@ bool TFileEditor::SaveFile() {
         return false;
     }
     // Changed, made or removed by someone else since it was read or saved.
-    const bool changed = old.exists != onDisk_.exists || old.size != onDisk_.size || old.modifiedNs != onDisk_.modifiedNs;
-    if (diskKnown_ && old.exists && changed && EditorDialog(edChangedOnDisk, &FileName) != cmYes) return false;
+    if (diskKnown_ && old.exists && !SameVersion(old, onDisk_) && EditorDialog(edChangedOnDisk, &FileName) != cmYes)
+        return false;
     int failure = 0;
     try {
         failure = old.exists && old.links > 1 ? -1 : SaveByReplacing(target, old);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace tv {
 namespace {
@@ -26,6 +27,10 @@ TDosStream::TDosStream(const std::string& fileName, uint16_t mode) {
         return;
     }
     handle_ = FileHandle(fileName, how);
+    if (!handle_.IsOpen()) Error(stInitError, int16_t(handle_.OpenError()));
+}
+
+TDosStream::TDosStream(FileHandle handle) : handle_(std::move(handle)) {
     if (!handle_.IsOpen()) Error(stInitError, int16_t(handle_.OpenError()));
 }
 
@@ -91,6 +96,9 @@ void TDosStream::Write(const void* buffer, std::size_t count) {
 
 TBufStream::TBufStream(const std::string& fileName, uint16_t mode, std::size_t bufferSize)
     : TDosStream(fileName, mode), buffer_(std::max<std::size_t>(bufferSize, 1)) {}
+
+TBufStream::TBufStream(FileHandle handle, std::size_t bufferSize)
+    : TDosStream(std::move(handle)), buffer_(std::max<std::size_t>(bufferSize, 1)) {}
 
 TBufStream::~TBufStream() { Flush(); }
 

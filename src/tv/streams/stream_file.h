@@ -16,6 +16,8 @@ public:
     // be opened leaves the stream in stInitError (ErrorInfo: the system's
     // error number), where GetSize and GetPos give -1.
     TDosStream(const std::string& fileName, uint16_t mode);
+    // On a file already open (stInitError when it is not).
+    explicit TDosStream(FileHandle handle);
 
     int32_t GetPos() override;
     int32_t GetSize() override;
@@ -39,6 +41,7 @@ private:
 class TBufStream : public TDosStream {
 public:
     TBufStream(const std::string& fileName, uint16_t mode, std::size_t bufferSize = 1024);
+    explicit TBufStream(FileHandle handle, std::size_t bufferSize = 1024);
     // Writes what the buffer still holds.
     ~TBufStream() override;
 

@@ -1,5 +1,6 @@
 #include "tv/system/core/input_decoder.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "text/cp866.h"
@@ -13,6 +14,8 @@ constexpr char Bel = '\x07';
 constexpr std::string_view PasteEnd = "\x1B[201~";
 // Longer than any real control sequence: whatever goes on past it is skipped.
 constexpr std::size_t MaxSequence = 64;
+// What a string that might yet turn out to be typed text may hold.
+constexpr std::size_t MaxString = 4096;
 
 void EmitKey(std::vector<TEvent>& out, KeyDownEvent key) {
     if (key.keyCode == 0 && key.controlKeyState == 0) return;
@@ -200,7 +203,7 @@ void InputDecoder::feed(std::string_view bytes, std::vector<TEvent>& out) {
 
 int InputDecoder::timeoutMs() const {
     if (mode_ == Mode::Pasting) return PasteTimeoutMs;
-    return held_.empty() && mode_ == Mode::Normal ? -1 : EscapeTimeoutMs;
+    return held_.empty() && mode_ == Mode::Normal ? -1 : escapeTimeoutMs_;
 }
 
 void InputDecoder::timeoutElapsed(std::vector<TEvent>& out) {
@@ -219,6 +222,13 @@ void InputDecoder::timeoutElapsed(std::vector<TEvent>& out) {
     }
     if (held == "\x1B") {
         EmitKey(out, AsciiKeyEvent(0x1B));
+    } else if (held.size() >= 2 && held[0] == Esc && (held[1] == 'X' || held[1] == '^')) {
+        // No string after all: the key with Alt, and typed text after it.
+        EmitKey(out, AltKeyEvent(AsciiKeyEvent(uint8_t(held[1]))));
+        const std::string typed(held.substr(2));
+        held_.clear();
+        feed(typed, out);
+        return;
     } else if (held.size() == 2 && held[0] == Esc && (held[1] == '[' || held[1] == 'O' || held[1] == 'P')) {
         EmitKey(out, AltKeyEvent(AsciiKeyEvent(uint8_t(held[1]))));
     }
@@ -343,6 +353,9 @@ std::size_t InputDecoder::parseEscape(std::string_view in, std::vector<TEvent>& 
                 return 2;
             }
             break;
+        case 'X':  // SOS
+        case '^':  // PM
+            return parseSosOrPm(in, out);
         case Esc:
             // rxvt sends Alt with a function or cursor key as ESC and the key's sequence.
             if (in.size() < 3) return 0;
@@ -364,6 +377,26 @@ std::size_t InputDecoder::parseEscape(std::string_view in, std::vector<TEvent>& 
     if (c.taken == 0) return 0;
     if (c.key) EmitKey(out, AltKeyEvent(*c.key));
     return 1 + c.taken;
+}
+
+// A string a terminal sends in one piece, up to BEL or ESC backslash, is
+// swallowed. The same two bytes are also Alt+Shift+X and Alt+^: an Esc of
+// anything else, or the timeout, tells that they were typed.
+std::size_t InputDecoder::parseSosOrPm(std::string_view in, std::vector<TEvent>& out) {
+    for (std::size_t i = 2; i < in.size(); ++i) {
+        if (in[i] == Bel) return i + 1;
+        if (in[i] == Esc) {
+            if (i + 1 == in.size()) return 0;
+            if (in[i + 1] == '\\') return i + 2;
+            EmitKey(out, AltKeyEvent(AsciiKeyEvent(uint8_t(in[1]))));
+            return 2;
+        }
+        if (i >= MaxString) {  // too long to hold: skipped to its end as it comes
+            mode_ = Mode::SkippingString;
+            return i;
+        }
+    }
+    return 0;
 }
 
 std::size_t InputDecoder::parseCsi(std::string_view in, std::vector<TEvent>& out) {
@@ -407,6 +440,10 @@ void InputDecoder::interpretCsi(std::string_view params, char final, std::vector
     auto tilde = [&](int extra) {
         if (auto k = TildeKey(n[0])) emitNamed(out, k->key, k->modifiers | extra);
     };
+    // A cursor position report has the form of a modified F3 (CSI 1;3R is
+    // both Alt+F3 and "row 1, column 3"). This program never asks for one,
+    // so only a stray report from row 1 can be mistaken; any other is dropped.
+    if (final == 'R' && n.size() >= 2 && (n[0] != 1 || n[1] < 2 || n[1] > 16)) return;
     switch (final) {
         case '~':
             if (n[0] == 200) {
@@ -456,6 +493,16 @@ std::size_t InputDecoder::parseSs3(std::string_view in, std::vector<TEvent>& out
         EmitKey(out, AsciiKeyEvent(uint8_t(keypad[std::size_t(final - 'j')])));
     }
     return scan.end;
+}
+
+int EscapeTimeoutFromSetting(std::optional<std::string_view> escdelay) {
+    if (!escdelay || escdelay->empty()) return InputDecoder::DefaultEscapeTimeoutMs;
+    int ms = 0;
+    for (const char c : *escdelay) {
+        if (c < '0' || c > '9') return InputDecoder::DefaultEscapeTimeoutMs;
+        ms = std::min(ms * 10 + (c - '0'), InputDecoder::MaxEscapeTimeoutMs);
+    }
+    return ms;
 }
 
 }  // namespace tv

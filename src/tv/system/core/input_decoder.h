@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +19,18 @@ namespace tv {
 
 class InputDecoder {
 public:
-    // How long a partial sequence may wait for the rest of it. A terminal
-    // sends a whole sequence in one write; a person cannot type Esc and the
-    // next key this close together.
-    static constexpr int EscapeTimeoutMs = 25;
+    // How long a partial sequence (or character) may wait for the rest of
+    // it, unless told otherwise. A terminal sends a whole sequence in one
+    // write; a person cannot type Esc and the next key this close together.
+    static constexpr int DefaultEscapeTimeoutMs = 25;
+    // The longest wait ESCDELAY may ask for.
+    static constexpr int MaxEscapeTimeoutMs = 10000;
     // A paste whose end marker never comes is taken as ended after this long
     // without bytes.
     static constexpr int PasteTimeoutMs = 1000;
+
+    // A slow link (ssh, a serial line) may need a longer wait.
+    explicit InputDecoder(int escapeTimeoutMs = DefaultEscapeTimeoutMs) : escapeTimeoutMs_(escapeTimeoutMs) {}
 
     // Appends the events the bytes complete. The text of an evPaste event
     // belongs to the decoder and stays valid until forgetPastes().
@@ -51,12 +57,14 @@ private:
     std::size_t skipString(std::string_view in);
     std::size_t skipSequence(std::string_view in);
     std::size_t parseEscape(std::string_view in, std::vector<TEvent>& out);
+    std::size_t parseSosOrPm(std::string_view in, std::vector<TEvent>& out);
     std::size_t parseCsi(std::string_view in, std::vector<TEvent>& out);
     std::size_t parseSs3(std::string_view in, std::vector<TEvent>& out);
     void interpretCsi(std::string_view params, char final, std::vector<TEvent>& out);
     void emitNamed(std::vector<TEvent>& out, TermKey key, int modifiers);
     void endPaste(std::vector<TEvent>& out);
 
+    int escapeTimeoutMs_;
     std::string held_;
     Mode mode_ = Mode::Normal;
     bool altPrefix_ = false;  // parsing the sequence after ESC ESC: Alt is held
@@ -65,5 +73,10 @@ private:
     std::deque<std::string> pastes_;  // texts of the events of the last call
     MouseReportReader mouse_;
 };
+
+// The escape timeout that the ESCDELAY environment variable asks for
+// (milliseconds, as curses programs take it): the default when it is unset
+// or no number, bounded by MaxEscapeTimeoutMs.
+int EscapeTimeoutFromSetting(std::optional<std::string_view> escdelay);
 
 }  // namespace tv

@@ -17,6 +17,9 @@ FileStatus StatusOf(const struct stat& st) {
     s.regular = S_ISREG(st.st_mode);
     s.size = int64_t(st.st_size);
     s.modifiedNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.device = uint64_t(st.st_dev);
+    s.inode = uint64_t(st.st_ino);
     s.mode = uint32_t(st.st_mode & 07777);
     s.owner = uint32_t(st.st_uid);
     s.group = uint32_t(st.st_gid);
@@ -34,6 +37,11 @@ FileStatus StatFile(const std::string& path) {
     return StatusOf(st);
 }
 
+bool SameVersion(const FileStatus& a, const FileStatus& b) {
+    return a.exists == b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modifiedNs == b.modifiedNs && a.changedNs == b.changedNs;
+}
+
 bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 FileHandle::FileHandle(const std::string& path, FileOpenMode mode, uint32_t permissions) {
@@ -42,7 +50,7 @@ FileHandle::FileHandle(const std::string& path, FileOpenMode mode, uint32_t perm
         case FileOpenMode::Read: flags |= O_RDONLY | O_NONBLOCK; break;  // opening a FIFO would block
         case FileOpenMode::CreateTruncate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
         case FileOpenMode::ReadWrite: flags |= O_RDWR; break;
-        case FileOpenMode::CreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL; break;
+        case FileOpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
         case FileOpenMode::WriteExisting: flags |= O_WRONLY | O_NONBLOCK; break;  // refused below unless regular
     }
     const std::string name = ResolveDosName(path);

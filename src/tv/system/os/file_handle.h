@@ -12,7 +12,7 @@ enum class FileOpenMode {
     Read,            // existing regular file, reading only; never waits (a FIFO is refused)
     CreateTruncate,  // new or emptied file, reading and writing
     ReadWrite,       // existing file, reading and writing
-    CreateNew,       // a file that must not exist yet, writing only, with the given permissions
+    CreateNew,       // a file where no entry (not even a link) stands yet, with the given permissions
     WriteExisting,   // existing file, writing only, kept as long as it is
 };
 
@@ -23,12 +23,18 @@ struct FileStatus {
     bool regular = false;
     int64_t size = 0;
     int64_t modifiedNs = 0;  // last modification, nanoseconds since the epoch
+    int64_t changedNs = 0;   // last change of contents or attributes (which no one can set back)
+    uint64_t device = 0, inode = 0;
     uint32_t mode = 0;       // permission bits with set-id and sticky bits
     uint32_t owner = 0, group = 0;
     uint64_t links = 0;
     bool operator==(const FileStatus&) const = default;
 };
 FileStatus StatFile(const std::string& path);  // follows symbolic links
+// Whether two looks at a name found the same file with the same contents:
+// the same device and inode, size, modification and change times (another
+// program may put a file's modification time back, never its change time).
+bool SameVersion(const FileStatus& a, const FileStatus& b);
 // Whether this process may write the file (with its effective ids).
 bool MayWrite(const std::string& path);
 

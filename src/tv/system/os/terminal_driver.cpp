@@ -32,6 +32,12 @@ namespace tv {
 
 namespace {
 
+// How long the rest of a sequence is waited for: ESCDELAY, as in curses programs.
+int EscapeDelay() {
+    const std::optional<std::string> setting = GetEnv("ESCDELAY");
+    return EscapeTimeoutFromSetting(setting ? std::optional<std::string_view>(*setting) : std::nullopt);
+}
+
 // Paste in brackets. xterm: Alt sends ESC (saved first, restored on the way out).
 constexpr std::string_view EnterModes = "\x1b[?1036s\x1b[?1036h\x1b[?2004h";
 constexpr std::string_view LeaveModes = "\x1b[?2004l\x1b[?1036r";
@@ -181,7 +187,7 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
 TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode mode)
     : terminal_(std::move(terminal)),
       mode_(mode),
-      input_(terminal_->inFd, terminal_->wake.ReadFd(), MonotonicMs, &terminal_->charset) {
+      input_(terminal_->inFd, terminal_->wake.ReadFd(), MonotonicMs, &terminal_->charset, EscapeDelay()) {
     updateSize();
     enterModes();
 }

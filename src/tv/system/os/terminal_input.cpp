@@ -9,8 +9,9 @@
 
 namespace tv {
 
-TerminalInput::TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock, const TerminalCharset* charset)
-    : inFd_(inFd), wakeFd_(wakeFd), clock_(std::move(clock)), charset_(charset) {}
+TerminalInput::TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock, const TerminalCharset* charset,
+                             int escapeTimeoutMs)
+    : inFd_(inFd), wakeFd_(wakeFd), clock_(std::move(clock)), charset_(charset), decoder_(escapeTimeoutMs) {}
 
 TerminalInput::Status TerminalInput::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = clock_();

@@ -24,8 +24,10 @@ public:
 
     // `wakeFd` (-1: none) ends a wait when it becomes readable; it is not read
     // here. `clock` gives monotonic milliseconds. Typed bytes are in
-    // `charset` (null: UTF-8), which must outlive this.
-    TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock, const TerminalCharset* charset = nullptr);
+    // `charset` (null: UTF-8), which must outlive this. The rest of a
+    // sequence or character is waited for `escapeTimeoutMs`.
+    TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock, const TerminalCharset* charset = nullptr,
+                  int escapeTimeoutMs = InputDecoder::DefaultEscapeTimeoutMs);
 
     // Waits at most timeoutMs (-1: without limit) for the next event. The text
     // of a paste stays valid until the next call.

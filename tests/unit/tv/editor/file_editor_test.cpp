@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,17 @@ protected:
     }
     std::unique_ptr<TFileEditor> Open(const std::string& path) {
         return std::make_unique<TFileEditor>(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, path);
+    }
+
+    // The lines a rescue of unsaved work reports.
+    static std::vector<std::string> KeepUnsavedWork(TFileEditor& editor) {
+        std::vector<std::string> lines;
+        TEvent keep;
+        keep.what = evBroadcast;
+        keep.message.command = cmKeepUnsavedWork;
+        keep.message.infoPtr = &lines;
+        editor.HandleEvent(keep);
+        return lines;
     }
 
     fs::path dir_;
@@ -423,6 +435,182 @@ TEST_F(FileEditorTest, SavingKeepsHardLinks) {
     EXPECT_EQ(Read(Path("one.bak")), "old");
 }
 
+// A file size limit stands in for a full disk while `action` runs.
+template <typename Action>
+void WithFileSizeLimit(rlim_t bytes, Action action) {
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    action();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler);
+}
+
+// A hard-linked file is written over in place: its old bytes are copied
+// first and come back when the new ones do not fit; a file whose copy
+// cannot be made is not touched at all.
+TEST_F(FileEditorTest, AnInPlaceSaveThatFailsLeavesTheOldBytes) {
+    struct Case {
+        int flags;
+        std::size_t oldSize;
+        std::vector<std::string> left;  // beside the two names of the file
+    };
+    const Case cases[] = {
+        {efBackupFiles, 100, {"one.bak"}},  // copied, written part-way, put back
+        {0, 100, {}},
+        {efBackupFiles, 8192, {}},  // no copy can be made: refused
+        {0, 8192, {}},
+    };
+    setenv("TMPDIR", dir_.c_str(), 1);
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        TEditor::EditorFlags = c.flags;
+        Requests::seen.clear();
+        const std::string old(c.oldSize, 'o');
+        Write(Path("one.txt"), old);
+        fs::create_hard_link(Path("one.txt"), Path("two.txt"));
+        auto editor = Open(Path("one.txt"));
+        editor->InsertText(std::string(64 * 1024, 'x'), false);
+        bool saved = true;
+        WithFileSizeLimit(4096, [&] { saved = editor->SaveFile(); });
+        EXPECT_FALSE(saved) << c.oldSize;
+        EXPECT_EQ(Requests::seen, std::vector<int>{edWriteError}) << c.oldSize;
+        EXPECT_EQ(Read(Path("two.txt")), old) << c.oldSize;
+        std::vector<std::string> names = c.left;
+        names.insert(names.end(), {"one.txt", "two.txt"});
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> found;
+        for (const std::string& name : Names())
+            if (!name.starts_with("marvolin.") || !fs::is_empty(Path(name))) found.push_back(name);
+        EXPECT_EQ(found, names) << c.flags << " " << c.oldSize;
+        EXPECT_TRUE(editor->Modified);
+    }
+    unsetenv("TMPDIR");
+}
+
+// Under a umask that would narrow it, the ".bak" copy made for an in-place
+// save has the permissions of the original.
+TEST_F(FileEditorTest, TheBackupCopyHasTheOriginalsMode) {
+    Write(Path("one.txt"), "old");
+    fs::permissions(Path("one.txt"), fs::perms(0664));
+    fs::create_hard_link(Path("one.txt"), Path("two.txt"));
+    auto editor = Open(Path("one.txt"));
+    editor->InsertText("new ", false);
+    const mode_t mask = umask(077);
+    const bool saved = editor->SaveFile();
+    umask(mask);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Read(Path("one.bak")), "old");
+    EXPECT_EQ(fs::status(Path("one.bak")).permissions(), fs::perms(0664));
+}
+
+// Files of this program's making beside another never go through what
+// stands under their names, and what stands there never stops a save.
+TEST_F(FileEditorTest, StaleEntriesBesideAreNeitherFollowedNorInTheWay) {
+    const std::function<void(const std::string&)> plant[] = {
+        [this](const std::string& name) { Write(Path(name), "stale"); },
+        [this](const std::string& name) { fs::create_directory(Path(name)); },
+        [this](const std::string& name) { fs::create_symlink(Path("victim"), Path(name)); },
+        [this](const std::string& name) { fs::create_symlink(Path("nowhere"), Path(name)); },
+    };
+    for (const auto& stale : plant) {
+        for (const bool linked : {false, true}) {
+            fs::remove_all(dir_);
+            fs::create_directory(dir_);
+            Write(Path("victim"), "not yours");
+            Write(Path("f.txt"), "old");
+            if (linked) fs::create_hard_link(Path("f.txt"), Path("g.txt"));
+            for (const char* name : {".f.txt.saving", ".f.txt.old", "f.txt.save"}) stale(name);
+            auto editor = Open(Path("f.txt"));
+            editor->InsertText("new ", false);
+            TEditor::EditorFlags = 0;
+            struct stat before {};
+            struct stat after {};
+            stat(Path("f.txt").c_str(), &before);
+            ASSERT_TRUE(editor->SaveFile()) << linked;
+            stat(Path("f.txt").c_str(), &after);
+            EXPECT_EQ(after.st_ino != before.st_ino, !linked);  // replaced unless linked
+            EXPECT_EQ(Read(Path("f.txt")), "new old");
+            EXPECT_FALSE(fs::is_symlink(Path("f.txt")));
+            editor->InsertText("more ", false);
+            KeepUnsavedWork(*editor);
+            EXPECT_EQ(Read(Path("f.txt.save.1")), "new more old");
+            EXPECT_EQ(Read(Path("victim")), "not yours");
+            for (const char* name : {".f.txt.saving1", ".f.txt.old1"}) EXPECT_FALSE(fs::exists(Path(name))) << name;
+        }
+    }
+}
+
+// Another program's rewrite is seen even when it keeps the size and puts
+// the modification time back.
+TEST_F(FileEditorTest, ARewriteThatHidesItsTimeIsStillSeen) {
+    const std::function<void(const std::string&)> rewrites[] = {
+        [this](const std::string& path) {  // a new file moved into its place
+            Write(Path("theirs"), "THEIRS");
+            fs::last_write_time(Path("theirs"), fs::last_write_time(path));
+            fs::rename(Path("theirs"), path);
+        },
+        [](const std::string& path) {  // written where it is; only its change time tells
+            struct stat before {};
+            struct stat now {};
+            stat(path.c_str(), &before);
+            const auto time = fs::last_write_time(path);
+            do {
+                std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << "THEIRS";
+                fs::last_write_time(path, time);
+                stat(path.c_str(), &now);
+            } while (now.st_ctim.tv_sec == before.st_ctim.tv_sec && now.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+        },
+    };
+    for (const auto& rewrite : rewrites) {
+        Requests::seen.clear();
+        const std::string path = Path("shared.txt");
+        Write(path, "mine 1");
+        auto editor = Open(path);
+        editor->InsertText("x", false);
+        rewrite(path);
+        Requests::answers = {cmNo};
+        EXPECT_FALSE(editor->SaveFile());
+        EXPECT_EQ(Read(path), "THEIRS");
+        EXPECT_EQ(Requests::seen, std::vector<int>{edChangedOnDisk});
+    }
+}
+
+// A text whose own directory, the current one and the home directory take
+// no file goes to a private temporary directory, and the line says where.
+TEST_F(FileEditorTest, ARescuedTextAlwaysFindsAPlace) {
+    const fs::path here = fs::current_path();
+    fs::create_directory(Path("gone"));
+    fs::create_directory(Path("home"));
+    fs::create_directory(Path("tmp"));
+    fs::current_path(Path("gone"));
+    fs::remove(Path("gone"));  // a current directory that takes nothing
+    struct Case {
+        std::string home;
+        std::string under;  // where the copy is found
+    };
+    const Case cases[] = {{Path("home"), Path("home")}, {Path("no-home"), Path("tmp")}};
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("TMPDIR", Path("tmp").c_str(), 1);
+    for (const Case& c : cases) {
+        setenv("HOME", c.home.c_str(), 1);
+        auto editor = Open(Path("missing/f.txt"));
+        editor->InsertText("rescue me", false);
+        const std::vector<std::string> lines = KeepUnsavedWork(*editor);
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string kept = lines[0].substr(lines[0].rfind(' ') + 1);
+        EXPECT_TRUE(kept.starts_with(c.under + "/")) << lines[0];
+        EXPECT_EQ(Read(kept), "rescue me") << lines[0];
+    }
+    fs::current_path(here);
+    unsetenv("TMPDIR");
+    setenv("HOME", home.c_str(), 1);
+}
+
 // As an ordinary user (the tests may run as root): saving refuses a file
 // that user may not write, keeps another owner's file its owner's, and
 // writes a file in a directory that takes no new files in place.
@@ -450,6 +638,7 @@ TEST_F(FileEditorTest, AsAnOrdinaryUserSavingKeepsWhatTheFileWas) {
             if (setgroups(0, nullptr) != 0 || setresgid(NoGroup, NoGroup, NoGroup) != 0 ||
                 setresuid(Nobody, Nobody, Nobody) != 0)
                 _exit(99);
+            setenv("TMPDIR", dir_.c_str(), 1);  // for a copy that its own directory does not take
             auto editor = Open(path);
             editor->InsertText("new ", false);
             const bool saved = editor->SaveFile();

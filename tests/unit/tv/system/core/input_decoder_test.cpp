@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,7 @@ TEST(InputDecoderText, SplitAcrossReadsAndMalformedBytes) {
     const std::string ya = "я";
     d.feed(ya.substr(0, 1), out);
     EXPECT_TRUE(out.empty());
-    EXPECT_EQ(d.timeoutMs(), InputDecoder::EscapeTimeoutMs);
+    EXPECT_EQ(d.timeoutMs(), InputDecoder::DefaultEscapeTimeoutMs);
     d.feed(ya.substr(1), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].keyDown.keyCode, 0xEF);
@@ -198,7 +199,7 @@ TEST(InputDecoderEscape, LoneEscWaitsForTheTimeout) {
     EXPECT_EQ(d.timeoutMs(), -1);
     d.feed("\x1b", out);
     EXPECT_TRUE(out.empty());
-    EXPECT_EQ(d.timeoutMs(), InputDecoder::EscapeTimeoutMs);
+    EXPECT_EQ(d.timeoutMs(), InputDecoder::DefaultEscapeTimeoutMs);
     d.timeoutElapsed(out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].keyDown.keyCode, kbEsc);
@@ -221,6 +222,10 @@ TEST(InputDecoderEscape, WhatATimeoutMakesOfHeldBytes) {
         {"\x1b\xd1", {}},        // Alt with half a character
         {"\xd1", {}},
         {"x\x1b", {0x2D78, kbEsc}},
+        // ESC X and ESC ^ begin SOS and PM strings, or are Alt+Shift+X and Alt+^.
+        {"\x1bX", {kbAltX}},
+        {"\x1b^", {AltKeyEvent(AsciiKeyEvent('^')).keyCode}},
+        {"\x1bXab", {kbAltX, 0x1E61, 0x3062}},
     };
     for (const Case& c : cases) {
         std::vector<TEvent> ev = Decode(c.bytes, true);
@@ -244,7 +249,9 @@ TEST(InputDecoderEscape, UnknownSequencesAreSwallowedWhole) {
         "\x1b[<0;-5;3M", "\x1b[1;<5A", "\x1b[0 q", "\x1b[12;3;4;5;6;7z", "\x1b[?2004;1$y",
         // Strings: window titles, colour and capability replies, kitty's graphics replies.
         "\x1b]0;заголовок окна\x07", "\x1b]11;rgb:0000/0000/0000\x1b\\", "\x1bP1+r544e=787465726d\x1b\\",
-        "\x1bP>|XTerm(379)\x1b\\", "\x1b_Gi=31;OK\x1b\\",
+        "\x1bP>|XTerm(379)\x1b\\", "\x1b_Gi=31;OK\x1b\\", "\x1bXsos text\x1b\\", "\x1b^pm text\x07",
+        // Cursor position reports, but from row 1 where they look like a modified F3.
+        "\x1b[24;80R", "\x1b[2;3R", "\x1b[1;1R", "\x1b[1;80R",
     };
     for (const char* j : junk) {
         for (bool inPieces : {false, true}) {
@@ -255,8 +262,11 @@ TEST(InputDecoderEscape, UnknownSequencesAreSwallowedWhole) {
             EXPECT_EQ(testing::DecodeInPieces(bytes, cuts), testing::Key(0x1071)) << Hex(j);
         }
     }
-    // An Esc that is not the string terminator ends the string and counts.
+    // An Esc that is not the string terminator ends the string and counts;
+    // after ESC X or ESC ^ it shows that they were keys.
     EXPECT_EQ(testing::DecodeInPieces("\x1b]2;t\x1b[A", {}), testing::Key(kbUp));
+    EXPECT_EQ(testing::DecodeInPieces("\x1bX\x1b[A", {}),
+              testing::DecodeInPieces("\x1bX", {}, true) + ", " + testing::Key(kbUp));
     // A sequence broken by a control byte is dropped up to it.
     std::vector<TEvent> ev = Decode("\x1b[12\rq");
     ASSERT_EQ(ev.size(), 2u);
@@ -270,6 +280,21 @@ TEST(InputDecoderEscape, UnknownSequencesAreSwallowedWhole) {
     d.feed("~x", out);
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back().keyDown.charCode(), 'x');
+}
+
+TEST(InputDecoderEscape, EscdelayGivesTheWaitInMilliseconds) {
+    const struct {
+        std::optional<std::string_view> setting;
+        int ms;
+    } cases[] = {
+        {std::nullopt, 25}, {"", 25}, {"300", 300}, {"0", 0}, {"99999999999", InputDecoder::MaxEscapeTimeoutMs},
+        {"2000000", InputDecoder::MaxEscapeTimeoutMs}, {"-5", 25}, {"12x", 25},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EscapeTimeoutFromSetting(c.setting), c.ms) << c.setting.value_or("unset");
+    InputDecoder d(300);
+    std::vector<TEvent> out;
+    d.feed("\xd1", out);
+    EXPECT_EQ(d.timeoutMs(), 300);
 }
 
 TEST(InputDecoderPaste, APasteIsOneEventOfTextNeverCommands) {

@@ -19,9 +19,10 @@ using testing::Key;
 // A pipe standing in for the terminal, read by a TerminalInput whose clock
 // moves only when the test moves it.
 struct PipeTerminal {
-    explicit PipeTerminal(const TerminalCharset* charset = nullptr) {
+    explicit PipeTerminal(const TerminalCharset* charset = nullptr,
+                          int escapeTimeoutMs = InputDecoder::DefaultEscapeTimeoutMs) {
         EXPECT_EQ(pipe(fds), 0);
-        reader.emplace(fds[0], -1, [this] { return now; }, charset);
+        reader.emplace(fds[0], -1, [this] { return now; }, charset, escapeTimeoutMs);
     }
     ~PipeTerminal() {
         close(fds[0]);
@@ -83,7 +84,7 @@ TEST(TerminalInput, TimeoutsCountFromWhenNothingMoreWasWaiting) {
     PipeTerminal t;
     t.send("\x1b");
     EXPECT_EQ(t.take(), "");
-    t.now += InputDecoder::EscapeTimeoutMs - 1;
+    t.now += InputDecoder::DefaultEscapeTimeoutMs - 1;
     EXPECT_EQ(t.take(), "");
     t.now += 1;
     EXPECT_EQ(t.take(), Key(kbEsc));
@@ -100,6 +101,32 @@ TEST(TerminalInput, TimeoutsCountFromWhenNothingMoreWasWaiting) {
     EXPECT_EQ(t.take(), "paste \"abcd\"");
     t.send("\x1b[21~");
     EXPECT_EQ(t.take(), Key(kbF10));
+}
+
+// Over a slow link the rest of a key's sequence, or of a letter, may come
+// late: what ESCDELAY asks for is waited for both; the usual wait loses them.
+TEST(TerminalInput, TheEscapeDelayWaitsForWhatASlowLinkSplits) {
+    const struct {
+        std::string bytes;
+        int escapeTimeoutMs;
+        std::string events;
+    } cases[] = {
+        {"\x1b[21~", 300, Key(kbF10)},
+        {"я", 300, Key(0xEF)},
+        {"\x1b[21~", InputDecoder::DefaultEscapeTimeoutMs, Key(kbEsc) + ", " + testing::DecodeInPieces("[21~", {})},
+        {"я", InputDecoder::DefaultEscapeTimeoutMs, ""},
+    };
+    for (const auto& c : cases) {
+        PipeTerminal t(nullptr, c.escapeTimeoutMs);
+        t.send(c.bytes.substr(0, 1));
+        std::string got = t.take();
+        t.now += 250;
+        got += t.take();
+        t.send(c.bytes.substr(1));
+        const std::string rest = t.take();
+        got += got.empty() || rest.empty() ? rest : ", " + rest;
+        EXPECT_EQ(got, c.events) << c.escapeTimeoutMs;
+    }
 }
 
 TEST(TerminalInput, EndOfInputResolvesWhatIsHeld) {
