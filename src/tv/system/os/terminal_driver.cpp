@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -92,12 +90,6 @@ TerminalFeatures KnownFeatures(std::string_view term) {
                                   Environment("KITTY_WINDOW_ID"), Environment("VTE_VERSION")});
 }
 
-// The terminal's character set follows the locale's codeset.
-TerminalCharset LocaleCharset() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    return CharsetForCodeset(codeset ? codeset : "");
-}
 
 // DECSCUSR with a shape number, from the terminal's Ss capability.
 std::string CursorStyle(const std::string& ss, int shape) {
@@ -170,7 +162,7 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     c->colours = noColor ? 0 : colors >= 16 ? 16 : colors >= 8 ? 8 : 0;
     const DisplayMode mode = DisplayModeFor(noColor, c->colours);
 
-    c->charset = LocaleCharset();
+    c->charset = CharsetForCodeset(LocaleCodeset());  // as the locale's codeset is
     WriterCaps caps;
     caps.mode = mode;
     caps.colours = c->colours;
