@@ -3,7 +3,8 @@
 # alternate screen: on TERM=vt100 the program leaves a clean screen, so that
 # the shell's next line stands on its own; under tmux, with screen's TERM
 # too (no Ss, no Ms), it sets the cursor shape, gives the user's own shape
-# back on exit and copies to tmux's buffer.
+# back on exit and copies to tmux's buffer. The application keypad's keys
+# (rxvt-unicode and st with Num Lock off) move the cursor in an editor.
 set -u
 PROGRAM=$(realpath "$1")
 . "$(dirname "$0")/lib.sh"
@@ -51,3 +52,17 @@ check_under_tmux() {
 }
 check_under_tmux screen-256color  # no Ss, no Ms in terminfo
 check_under_tmux tmux-256color
+
+# End, Left, Left as the application keypad sends them (ESC O q, ESC O t).
+printf 'FidoNet\n' >keypad.txt
+e2e_start 80 25 "$PROGRAM" keypad.txt
+e2e_wait_for "FidoNet" || e2e_fail "keypad: the file's window did not open"
+e2e_hex 1b 4f 71
+e2e_type "!"
+e2e_hex 1b 4f 74 1b 4f 74
+e2e_type "?"
+e2e_wait_for "FidoNe?t!" || e2e_fail "keypad: the keys did not move the cursor"
+e2e_keys F2 M-x
+[ "$(e2e_wait_exit)" = 0 ] || e2e_fail "keypad: exit"
+e2e_cleanup
+echo "ok: the application keypad's End and Left in an editor"
