@@ -23,9 +23,9 @@ int Answer(const shell::CommandLine& line) {
     const std::string codeset = tv::LocaleCodeset();
     auto local = [&](const std::string& utf8) { return tv::Utf8ToCodeset(codeset, utf8); };
     switch (line.action) {
-    case shell::CommandLine::Action::Help: return tv::PrintOutput(local(shell::UsageText(WantsRussian()))) ? 0 : 1;
-    case shell::CommandLine::Action::Version: return tv::PrintOutput(local(shell::VersionText())) ? 0 : 1;
-    default: break;
+        case shell::CommandLine::Action::Help: return tv::PrintOutput(local(shell::UsageText(WantsRussian()))) ? 0 : 1;
+        case shell::CommandLine::Action::Version: return tv::PrintOutput(local(shell::VersionText())) ? 0 : 1;
+        default: break;
     }
     // The option came in the locale's codeset: it is shown as it was typed.
     const std::string option = tv::InputToUtf8(tv::CharsetForCodeset(codeset), line.badOption);

@@ -12,7 +12,7 @@ struct Row {
 
 // VTE (GNOME Terminal and its kin) and Konsole never took OSC 52.
 constexpr Row Rows[] = {
-    {KnownTerminal::Tmux, true, true},   // OSC 52 reaches tmux's buffers with set-clipboard on
+    {KnownTerminal::Tmux, true, true},  // OSC 52 reaches tmux's buffers with set-clipboard on
     {KnownTerminal::Kitty, true, true},
     {KnownTerminal::Foot, true, true},
     {KnownTerminal::WezTerm, true, true},

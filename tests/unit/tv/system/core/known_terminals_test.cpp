@@ -16,7 +16,7 @@ TEST(KnownTerminals, EnvironmentChoosesTheTerminalAndItsFeatures) {
     } rows[] = {
         {"kitty by its TERM", {"xterm-kitty", "", "", "1", ""}, K::Kitty, true, true},
         {"kitty run with xterm's TERM", {"xterm-256color", "", "", "3", ""}, K::Kitty, true, true},
-        {"tmux under screen's TERM", {"screen-256color", "tmux", "/tmp/tmux-0/default,1,0", "", ""}, K::Tmux, true, true},
+        {"tmux under screen's TERM", {"screen-256color", "tmux", "/tmp/t,1,0", "", ""}, K::Tmux, true, true},
         {"tmux inside kitty", {"tmux-256color", "tmux", "/tmp/t,2,0", "1", ""}, K::Tmux, true, true},
         {"tmux's TERM without TMUX (ssh from tmux)", {"tmux-256color", "", "", "", ""}, K::Tmux, true, true},
         {"foot", {"foot", "", "", "", ""}, K::Foot, true, true},
