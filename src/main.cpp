@@ -7,6 +7,7 @@
 #include "shell/command_line.h"
 #include "shell/marvolin_app.h"
 #include "tv/system/os/os_process.h"
+#include "tv/system/os/terminal_charset.h"
 #include "tv/system/os/terminal_driver.h"
 
 namespace {
@@ -16,23 +17,27 @@ bool WantsRussian() {
     return shell::RussianMessages(env("LC_ALL"), env("LC_MESSAGES"), env("LANG"));
 }
 
+// Usage, version and option errors, in the locale's codeset as the screen
+// is. An answer that could not be written all is a failure.
+int Answer(const shell::CommandLine& line) {
+    const std::string codeset = tv::LocaleCodeset();
+    auto local = [&](const std::string& utf8) { return tv::Utf8ToCodeset(codeset, utf8); };
+    switch (line.action) {
+        case shell::CommandLine::Action::Help: return tv::PrintOutput(local(shell::UsageText(WantsRussian()))) ? 0 : 1;
+        case shell::CommandLine::Action::Version: return tv::PrintOutput(local(shell::VersionText())) ? 0 : 1;
+        default: break;
+    }
+    // The option came in the locale's codeset: it is shown as it was typed.
+    const std::string option = tv::InputToUtf8(tv::CharsetForCodeset(codeset), line.badOption);
+    tv::PrintError(local(shell::BadOptionText(option, WantsRussian())));
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const shell::CommandLine line = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    switch (line.action) {
-    case shell::CommandLine::Action::Help:
-        tv::PrintOutput(shell::UsageText(WantsRussian()));
-        return 0;
-    case shell::CommandLine::Action::Version:
-        tv::PrintOutput(shell::VersionText());
-        return 0;
-    case shell::CommandLine::Action::Error:
-        tv::PrintError(shell::BadOptionText(line.badOption, WantsRussian()));
-        return 2;
-    case shell::CommandLine::Action::Run:
-        break;
-    }
+    if (line.action != shell::CommandLine::Action::Run) return Answer(line);
 
     std::string error;
     std::unique_ptr<tv::ScreenDriver> driver = tv::OpenTerminalDriver(error);

@@ -8,18 +8,33 @@
 
 namespace shell {
 
+namespace {
+
+// What one short option letter asks for.
+CommandLine ShortOption(char letter) {
+    if (letter == 'h') return {CommandLine::Action::Help, {}, {}};
+    if (letter == 'V') return {CommandLine::Action::Version, {}, {}};
+    return {CommandLine::Action::Error, {}, std::string("-") + letter};
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     bool options = true;
     for (const std::string& arg : args) {
         if (options && arg == "--") {
             options = false;
-        } else if (options && (arg == "--help" || arg == "-h")) {
+        } else if (options && arg == "--help") {
             return {CommandLine::Action::Help, {}, {}};
-        } else if (options && (arg == "--version" || arg == "-V")) {
+        } else if (options && arg == "--version") {
             return {CommandLine::Action::Version, {}, {}};
-        } else if (options && arg.size() > 1 && arg[0] == '-') {
+        } else if (options && arg.starts_with("--")) {
             return {CommandLine::Action::Error, {}, arg};
+        } else if (options && arg.size() > 1 && arg[0] == '-') {
+            // Short options combine (-hV): the first letter decides, since
+            // -h and -V each end the program at once.
+            return ShortOption(arg[1]);
         } else {
             line.files.push_back(arg);
         }

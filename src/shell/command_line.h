@@ -15,8 +15,9 @@ struct CommandLine {
 };
 
 // "--help"/"-h" and "--version"/"-V" as the first option that decides;
-// "--" ends the options, so that "-x" after it is a file; anything else
-// beginning with '-' (a lone "-" aside) is an unknown option.
+// short options combine ("-hV"); "--" ends the options, so that "-x" after
+// it is a file; anything else beginning with '-' (a lone "-" aside) is an
+// unknown option.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // Whether messages should be Russian, from LC_ALL, LC_MESSAGES and LANG in

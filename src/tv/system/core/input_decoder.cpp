@@ -151,6 +151,25 @@ std::optional<TermKey> LetterKey(char final) {
     }
 }
 
+// The application keypad's editing keys, as its sequences name them by the
+// digit they carry: rxvt-unicode and st send these with Num Lock off, and
+// plain digits with it on. 5 is no key without Num Lock.
+std::optional<TermKey> KeypadKey(char final) {
+    switch (final) {
+        case 'p': return TermKey::Ins;
+        case 'n': return TermKey::Del;
+        case 'q': return TermKey::End;
+        case 'r': return TermKey::Down;
+        case 's': return TermKey::PgDn;
+        case 't': return TermKey::Left;
+        case 'v': return TermKey::Right;
+        case 'w': return TermKey::Home;
+        case 'x': return TermKey::Up;
+        case 'y': return TermKey::PgUp;
+        default: return std::nullopt;
+    }
+}
+
 // rxvt's arrows with a lower-case final: Shift after CSI, Ctrl after SS3.
 std::optional<TermKey> RxvtArrow(char final) {
     if (final < 'a' || final > 'd') return std::nullopt;
@@ -488,8 +507,10 @@ std::size_t InputDecoder::parseSs3(std::string_view in, std::vector<TEvent>& out
         EmitKey(out, {kbGrayPlus, 0});
     } else if (final == 'm') {
         EmitKey(out, {kbGrayMinus, 0});
-    } else if (final >= 'j' && final <= 'y') {  // the rest of the application keypad
-        constexpr std::string_view keypad = "*+,-./0123456789";
+    } else if (auto keypadKey = KeypadKey(final)) {
+        emitNamed(out, *keypadKey, mods);
+    } else if (final == 'j' || final == 'l' || final == 'o') {  // the keypad's * , /
+        constexpr std::string_view keypad = "*+,-./";
         EmitKey(out, AsciiKeyEvent(uint8_t(keypad[std::size_t(final - 'j')])));
     }
     return scan.end;

@@ -183,18 +183,19 @@ int RunProgram(const std::vector<std::string>& args) {
     return Spawn(args);
 }
 
-void WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    return true;
 }
 
 void PrintErrorLine(std::string_view line) { PrintError(std::string(line) + '\n'); }
-void PrintOutput(std::string_view text) { WriteAll(STDOUT_FILENO, text); }
-void PrintError(std::string_view text) { WriteAll(STDERR_FILENO, text); }
+bool PrintOutput(std::string_view text) { return WriteAll(STDOUT_FILENO, text); }
+bool PrintError(std::string_view text) { return WriteAll(STDERR_FILENO, text); }
 
 int RunShell(std::string_view prompt) {
     PrintOutput(prompt);

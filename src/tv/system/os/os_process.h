@@ -38,12 +38,12 @@ int RunProgram(const std::vector<std::string>& args);
 // after the screen is ours).
 void PrintErrorLine(std::string_view line);
 // All of the bytes to a descriptor, a write interrupted by a signal taken up
-// again; a failed write gives up (the caller has nobody to tell).
-// Async-signal-safe.
-void WriteAll(int fd, std::string_view bytes);
-// Text as it stands on standard output or standard error (no line end added).
-void PrintOutput(std::string_view text);
-void PrintError(std::string_view text);
+// again; a failed write gives up and gives false. Async-signal-safe.
+bool WriteAll(int fd, std::string_view bytes);
+// Text as it stands on standard output or standard error (no line end
+// added); false when not all of it could be written.
+bool PrintOutput(std::string_view text);
+bool PrintError(std::string_view text);
 
 // An interactive shell: SHELL, else /bin/sh, after printing the prompt on
 // the plain terminal.

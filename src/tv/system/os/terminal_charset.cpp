@@ -1,8 +1,10 @@
 #include "tv/system/os/terminal_charset.h"
 
 #include <cerrno>
+#include <clocale>
 
 #include <iconv.h>
+#include <langinfo.h>
 
 #include "text/cp866.h"
 
@@ -42,6 +44,8 @@ bool IsPlainAscii(std::string_view codeset) {
     return codeset == "ANSI_X3.4-1968" || codeset == "ASCII" || codeset == "US-ASCII" || codeset.empty();
 }
 
+bool IsUtf8(std::string_view codeset) { return codeset == "UTF-8" || codeset == "utf8" || IsPlainAscii(codeset); }
+
 }  // namespace
 
 char AsciiStandIn(char32_t g) {
@@ -63,6 +67,7 @@ char AsciiStandIn(char32_t g) {
     case 0x2194: return '-';
     case 0x2022: case 0x2219: case 0x00B7: case 0x25CB: case 0x25D8: case 0x25D9: return '*';
     case 0x00B0: return 'o';
+    case 0x00AB: case 0x00BB: return '"';
     case 0x00A0: return ' ';
     case 0x221A: return 'V';
     case 0x2116: return 'N';
@@ -75,7 +80,7 @@ char AsciiStandIn(char32_t g) {
 TerminalCharset CharsetForCodeset(std::string_view codeset) {
     TerminalCharset charset;
     for (int c = 0; c < 256; ++c) text::AppendUtf8(charset.glyphs[std::size_t(c)], text::Cp866Glyphs[std::size_t(c)]);
-    if (codeset == "UTF-8" || codeset == "utf8" || IsPlainAscii(codeset)) return charset;
+    if (IsUtf8(codeset)) return charset;
 
     const std::string name(codeset);
     Converter out(name.c_str(), "UTF-8"), in("UTF-8", name.c_str());
@@ -91,6 +96,31 @@ TerminalCharset CharsetForCodeset(std::string_view codeset) {
     }
     for (int b = 0; b < 128; ++b) charset.highInput[std::size_t(b)] = in.convert(std::string(1, char(0x80 + b)));
     return charset;
+}
+
+std::string LocaleCodeset() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset ? codeset : "";
+}
+
+std::string Utf8ToCodeset(std::string_view codeset, std::string_view utf8) {
+    if (IsUtf8(codeset)) return std::string(utf8);
+    const std::string name(codeset);
+    Converter out(name.c_str(), "UTF-8");
+    if (!out.ok()) return std::string(utf8);
+    std::string result;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            result += utf8[i++];
+            continue;
+        }
+        const std::size_t from = i;
+        const char32_t cp = text::DecodeUtf8(utf8, i);
+        const std::string converted = out.convert(std::string(utf8.substr(from, i - from)));
+        result += converted.empty() ? std::string(1, AsciiStandIn(cp)) : converted;
+    }
+    return result;
 }
 
 std::string InputToUtf8(const TerminalCharset& charset, std::string_view bytes) {

@@ -20,6 +20,13 @@ struct TerminalCharset {
 // locale) is taken as UTF-8, which every terminal of today speaks.
 TerminalCharset CharsetForCodeset(std::string_view codeset);
 
+// The codeset of the locale that the environment names for LC_CTYPE.
+std::string LocaleCodeset();
+
+// UTF-8 text in the codeset, for words printed beside the screen; what the
+// codeset lacks gets its ASCII stand-in.
+std::string Utf8ToCodeset(std::string_view codeset, std::string_view utf8);
+
 // Typed bytes of an 8-bit codeset as UTF-8; UTF-8 input is returned as it is.
 std::string InputToUtf8(const TerminalCharset& charset, std::string_view bytes);
 

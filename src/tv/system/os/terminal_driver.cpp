@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include <term.h>
 
 #include "tv/system/core/attribute_style.h"
+#include "tv/system/core/known_terminals.h"
 #include "tv/system/core/screen_writer.h"
 #include "tv/system/os/os_memory.h"
 #include "tv/system/os/os_process.h"
@@ -64,25 +63,45 @@ constexpr char WakeResize = 1, WakeStop = 2;
 void OnWindowChange(int) { SignalPipe::Notify(WakeResize); }
 void OnStopRequest(int) { SignalPipe::Notify(WakeStop); }
 
+// terminfo's delays ("$<50>" in vt100's clear) are for real serial lines:
+// sent as they stand, they would show.
+std::string WithoutPadding(std::string s) {
+    for (std::size_t at = s.find("$<"); at != std::string::npos; at = s.find("$<", at)) {
+        const std::size_t end = s.find('>', at);
+        if (end == std::string::npos) break;
+        if (s.find_first_not_of("0123456789.*/", at + 2) != end) {
+            at += 2;
+            continue;
+        }
+        s.erase(at, end + 1 - at);
+    }
+    return s;
+}
+
 std::string Capability(const char* name) {
     const char* s = tigetstr(const_cast<char*>(name));
-    return s && s != reinterpret_cast<const char*>(-1) ? std::string(s) : std::string();
+    return s && s != reinterpret_cast<const char*>(-1) ? WithoutPadding(s) : std::string();
 }
 
 bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
-// The terminal's character set follows the locale's codeset.
-TerminalCharset LocaleCharset() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    return CharsetForCodeset(codeset ? codeset : "");
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
+
+// What the terminal does beyond its terminfo entry.
+TerminalFeatures KnownFeatures(std::string_view term) {
+    return KnownTerminalFeatures({term, Environment("TERM_PROGRAM"), Environment("TMUX"),
+                                  Environment("KITTY_WINDOW_ID"), Environment("VTE_VERSION")});
+}
+
 
 // DECSCUSR with a shape number, from the terminal's Ss capability.
 std::string CursorStyle(const std::string& ss, int shape) {
     if (ss.empty()) return {};
     const char* s = tiparm(ss.c_str(), shape);
-    return s ? std::string(s) : std::string();
+    return s ? WithoutPadding(s) : std::string();
 }
 
 }  // namespace
@@ -103,7 +122,7 @@ struct TerminalDriver::Terminal {
     TerminalCharset charset;
     std::unique_ptr<ScreenWriter> writer;
     std::string out;  // one frame's bytes, kept for its storage
-    bool hasClipboard = false;  // terminfo's Ms: the terminal takes OSC 52
+    bool hasClipboard = false;  // the terminal takes OSC 52
 
     ~Terminal() {
         if (wake.ReadFd() < 0) return;  // the handlers come with the pipe
@@ -149,7 +168,7 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     c->colours = noColor ? 0 : colors >= 16 ? 16 : colors >= 8 ? 8 : 0;
     const DisplayMode mode = DisplayModeFor(noColor, c->colours);
 
-    c->charset = LocaleCharset();
+    c->charset = CharsetForCodeset(LocaleCodeset());  // as the locale's codeset is
     WriterCaps caps;
     caps.mode = mode;
     caps.colours = c->colours;
@@ -164,15 +183,20 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     caps.synchronized = !Capability("Sync").empty();
     caps.hideCursor = Capability("civis");
     caps.showCursor = Capability("cnorm");
-    const std::string ss = Capability("Ss");
+    const TerminalFeatures known = KnownFeatures(term);
+    std::string ss = Capability("Ss");
+    if (ss.empty() && known.cursorShape) ss = "\x1b[%p1%d q";
     caps.underlineCursor = CursorStyle(ss, 4);
     caps.blockCursor = CursorStyle(ss, 2);
-    caps.normalCursor = Capability("Se");
-    if (caps.normalCursor.empty()) caps.normalCursor = CursorStyle(ss, 0);
+    // Shape 0 is the user's own; terminfo's Se names one shape (xterm's is
+    // a steady block).
+    caps.normalCursor = CursorStyle(ss, 0);
     caps.glyphs = c->charset.glyphs;
-    c->hasClipboard = !Capability("Ms").empty();
+    c->hasClipboard = !Capability("Ms").empty() || known.clipboard;
     c->enterScreen = Capability("smcup");
-    c->leaveScreen = Capability("rmcup");
+    // Without an alternate screen (vt100, linux, ansi) the last frame would
+    // stay, the shell's next line glued to the status line: clear it.
+    c->leaveScreen = c->enterScreen.empty() ? Capability("clear") : Capability("rmcup");
     c->writer = std::make_unique<ScreenWriter>(caps);
     const bool mouse = !InsideGnuScreen(term);
     // The keypad transmit mode, as every curses program sets it: st, for one,
@@ -213,8 +237,8 @@ std::string ClipboardSequence(std::string_view utf8) {
 }
 
 void TerminalDriver::setClipboard(std::string_view utf8) {
-    // Only terminals whose terminfo names the sequence (Ms) take it; the
-    // Linux console, for one, would show it.
+    // Only terminals known to take it (terminfo's Ms, or the table of known
+    // terminals); the Linux console, for one, would show it.
     if (suspended_ || !terminal_->hasClipboard) return;
     WriteAll(terminal_->outFd, ClipboardSequence(utf8));
 }

@@ -1,7 +1,7 @@
 // What real terminals send, recorded from them (rxvt-unicode 9.30, st 0.9
-// with the keypad transmit mode on, kitty 0.26 under Xvfb, keys sent with
-// xdotool; the Linux console from its terminfo entry), and what each must
-// decode to.
+// and xterm 379 with the keypad transmit mode on, kitty 0.26 under Xvfb,
+// keys sent with xdotool; the Linux console from its terminfo entry), and
+// what each must decode to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +107,50 @@ TEST(TerminalKeys, St) {
         {"st", "Shift-Del", "\x1b[3;2~", kbShiftDel, Shift},
         {"st", "Home", "\x1b[1~", kbHome, 0},
     });
+}
+
+// The keypad's keys with Num Lock off, after smkx has put the keypad in
+// application mode. With Num Lock on all three send plain digits.
+TEST(TerminalKeys, ApplicationKeypad) {
+    ExpectRows({
+        {"urxvt", "KP_Up", "\x1bOx", kbUp, 0},
+        {"urxvt", "KP_Down", "\x1bOr", kbDown, 0},
+        {"urxvt", "KP_Left", "\x1bOt", kbLeft, 0},
+        {"urxvt", "KP_Right", "\x1bOv", kbRight, 0},
+        {"urxvt", "KP_Home", "\x1bOw", kbHome, 0},
+        {"urxvt", "KP_End", "\x1bOq", kbEnd, 0},
+        {"urxvt", "KP_Prior", "\x1bOy", kbPgUp, 0},
+        {"urxvt", "KP_Next", "\x1bOs", kbPgDn, 0},
+        {"urxvt", "KP_Insert", "\x1bOp", kbIns, 0},
+        {"urxvt", "KP_Delete", "\x1bOn", kbDel, 0},
+        {"urxvt", "KP_Enter", "\x1bOM", kbEnter, 0},
+        {"urxvt", "KP_Add", "\x1bOk", kbGrayPlus, 0},
+        {"urxvt", "KP_Subtract", "\x1bOm", kbGrayMinus, 0},
+        {"urxvt", "KP_Multiply", "\x1bOj", AsciiKeyEvent('*').keyCode, 0},
+        {"urxvt", "KP_Divide", "\x1bOo", AsciiKeyEvent('/').keyCode, 0},
+        {"urxvt", "KP_4 (Num Lock on)", "4", AsciiKeyEvent('4').keyCode, 0},
+        {"st", "KP_Up", "\x1bOx", kbUp, 0},
+        {"st", "KP_Down", "\x1bOr", kbDown, 0},
+        {"st", "KP_Left", "\x1bOt", kbLeft, 0},
+        {"st", "KP_Right", "\x1bOv", kbRight, 0},
+        {"st", "KP_Home", "\x1b[1~", kbHome, 0},
+        {"st", "KP_End", "\x1b[4~", kbEnd, 0},
+        {"st", "KP_Prior", "\x1b[5~", kbPgUp, 0},
+        {"st", "KP_Next", "\x1b[6~", kbPgDn, 0},
+        {"st", "KP_Insert", "\x1b[2~", kbIns, 0},
+        {"st", "KP_Delete", "\x1b[3~", kbDel, 0},
+        {"st", "KP_Enter", "\r", kbEnter, 0},
+        {"xterm", "KP_Up", "\x1bOA", kbUp, 0},
+        {"xterm", "KP_Home", "\x1bOH", kbHome, 0},
+        {"xterm", "KP_End", "\x1bOF", kbEnd, 0},
+        {"xterm", "KP_Prior", "\x1b[5~", kbPgUp, 0},
+        {"xterm", "KP_Insert", "\x1b[2~", kbIns, 0},
+        {"xterm", "KP_Enter", "\x1bOM", kbEnter, 0},
+        {"xterm", "KP_Add", "\x1bOk", kbGrayPlus, 0},
+    });
+    // KP_Begin, the 5 without Num Lock, is no key.
+    for (const char* begin : {"\x1bOu", "\x1b[E", "\x1bOE"})
+        EXPECT_EQ(testing::DecodeInPieces(std::string(begin) + "q", {}), Key(0x1071)) << testing::Hex(begin);
 }
 
 // Every function and cursor key in its ESC-prefixed Alt form, as rxvt sends

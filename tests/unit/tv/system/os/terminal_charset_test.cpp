@@ -1,5 +1,6 @@
 // Each codeset a Russian terminal may speak: the bytes written for the
-// screen's characters, and typed bytes read back as UTF-8.
+// screen's characters and for printed texts, and typed bytes read back as
+// UTF-8.
 #include "tv/system/os/terminal_charset.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,25 @@ TEST(TerminalCharset, TypedBytesReadAsUtf8) {
     EXPECT_EQ(tv::InputToUtf8(tv::CharsetForCodeset("ISO-8859-5"), "\xB6"), "Ж");
     EXPECT_EQ(tv::InputToUtf8(tv::CharsetForCodeset("IBM866"), "\x86"), "Ж");
     EXPECT_EQ(tv::InputToUtf8(tv::CharsetForCodeset("UTF-8"), "\xD0\x96"), "Ж");
+}
+
+// Texts printed beside the screen: what the codeset lacks gets a stand-in,
+// control characters and line ends pass.
+TEST(TerminalCharset, TextsInEachCodeset) {
+    const struct {
+        const char* codeset;
+        std::string utf8, bytes;
+    } cases[] = {
+        {"KOI8-R", "Жа «-x»\n", "\xF6\xC1 \"-x\"\n"},
+        {"CP1251", "Жа «-x»\n", "\xC6\xE0 \xAB-x\xBB\n"},
+        {"ISO-8859-5", "Ё №\t", "\xA1 \xF0\t"},
+        {"IBM866", "Ж ╔═", "\x86 \xC9\xCD"},
+        {"KOI8-R", "日", "?"},
+        {"UTF-8", "Жа «x»", "Жа «x»"},
+        {"ANSI_X3.4-1968", "Жа", "Жа"},  // the C locale: taken as UTF-8, as the screen is
+        {"no-such-codeset", "Жа", "Жа"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tv::Utf8ToCodeset(c.codeset, c.utf8), c.bytes) << c.codeset << " " << c.utf8;
 }
 
 }  // namespace
