@@ -14,7 +14,7 @@ vwr::Picture Grey(int w, int h, std::initializer_list<uint8_t> levels) {
 }
 
 TEST(AsciiPicture, DarkToLightIsSparseToDenseOverThePicturesOwnRange) {
-    const vwr::RenderOptions ascii{vwr::Output::Ascii, false};
+    const vwr::RenderOptions ascii{vwr::Output::Ascii, false, {}};
     struct Case {
         const char* what;
         vwr::Picture picture;
