@@ -145,7 +145,13 @@ std::string RenderPicture(const Picture& picture, const Placement& placement, Ce
 
 std::string PictureFrame(const Picture& picture, const ScreenSize& screen, const RenderOptions& options) {
     std::string out = Cleared(options.output);
-    const Placement place = FitPicture(picture.width, picture.height, screen);
+    // The legend as text, sharp in any terminal (in characters a picture is
+    // too coarse for small print), when it takes no more than a quarter of
+    // the rows.
+    std::vector<std::string> legend = WrapText(picture.description, screen.columns);
+    if (int(legend.size()) > screen.rows / 4) legend.clear();
+    const int textRows = 1 + int(legend.size());
+    const Placement place = FitPicture(picture.width, picture.height, screen, textRows);
     const std::string drawn = RenderPicture(picture, place, CellPixelsOf(screen), options);
     if (IsGraphics(options.output)) {
         out += MoveTo(place.column, place.row);
@@ -161,6 +167,8 @@ std::string PictureFrame(const Picture& picture, const ScreenSize& screen, const
             start = end + 1;
         }
     }
+    for (std::size_t i = 0; i < legend.size(); ++i)
+        AppendLine(out, CentredLine(legend[i], screen.columns), screen.rows - textRows + int(i));
     AppendLine(out, MakeCaption(picture.title, screen.columns), screen.rows - 1);
     return out;
 }
