@@ -32,8 +32,7 @@ bool Has(const char* field) { return *field != '\0'; }
 
 bool Matches(const KnownTerminal& t, std::string_view term, std::string_view termProgram,
              const std::vector<std::string>& setMarkers) {
-    if (Has(t.variable) && std::find(setMarkers.begin(), setMarkers.end(), t.variable) != setMarkers.end())
-        return true;
+    if (Has(t.variable) && std::find(setMarkers.begin(), setMarkers.end(), t.variable) != setMarkers.end()) return true;
     if (Has(t.termProgram) && termProgram == t.termProgram) return true;
     return Has(t.termPrefix) && term.starts_with(t.termPrefix);
 }

@@ -96,11 +96,11 @@ int RunViewer(ViewerTerminal& terminal, const TerminalFacts& facts, const Pictur
     const std::string problem = Problem(file, error);
     if (picture.title.empty()) picture.title = PrintableText(file.name);
     const tv::TerminalCharset charset = tv::CharsetForCodeset(facts.codeset);
-    const RenderOptions options{output, facts.linuxConsole,
-                                ChooseSymbols(facts, charset.utf8, CodesetBlocks(charset))};
+    const RenderOptions options{output, facts.linuxConsole, ChooseSymbols(facts, charset.utf8, CodesetBlocks(charset))};
     if (problem.empty()) {
         ShowUntilAction(
-            terminal, [&](const ScreenSize& s) { return InCodeset(PictureFrame(picture, s, options), charset); }, leave);
+            terminal, [&](const ScreenSize& s) { return InCodeset(PictureFrame(picture, s, options), charset); },
+            leave);
     } else {
         ShowUntilAction(
             terminal, [&](const ScreenSize& s) { return InCodeset(MessageFrame(problem, s, output), charset); }, leave);

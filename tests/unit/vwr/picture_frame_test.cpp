@@ -55,14 +55,17 @@ TEST(PictureFrame, TheLegendStandsAsTextAboveTheCaptionWhereThereIsRoom) {
         // no row of the picture on the legend's rows
         const vwr::Placement place = vwr::FitPicture(4, 2, c.screen, 1 + int(c.legendAt.size()));
         EXPECT_LE(place.row + place.rows, c.screen.rows - 1 - int(c.legendAt.size()));
-        EXPECT_EQ(frame.find("\x1b[" + std::to_string(place.row + place.rows + 1) + ";" + std::to_string(place.column + 1) + "H"),
+        EXPECT_EQ(frame.find("\x1b[" + std::to_string(place.row + place.rows + 1) + ";" +
+                             std::to_string(place.column + 1) + "H"),
                   std::string::npos);
-        EXPECT_NE(frame.find("\x1b[" + std::to_string(place.row + place.rows) + ";" + std::to_string(place.column + 1) + "H"),
-                  std::string::npos);
+        EXPECT_NE(
+            frame.find("\x1b[" + std::to_string(place.row + place.rows) + ";" + std::to_string(place.column + 1) + "H"),
+            std::string::npos);
     }
     // in sixels too
-    EXPECT_NE(vwr::PictureFrame(map, {80, 25}, {vwr::Output::Sixel, false, {}}).find("\x1b[24;26H\x1b[0m1\u00a0Америка"),
-              std::string::npos);
+    EXPECT_NE(
+        vwr::PictureFrame(map, {80, 25}, {vwr::Output::Sixel, false, {}}).find("\x1b[24;26H\x1b[0m1\u00a0Америка"),
+        std::string::npos);
 }
 
 }  // namespace

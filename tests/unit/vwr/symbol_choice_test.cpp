@@ -81,7 +81,9 @@ TEST(SymbolChoice, SextantsOnlyWhereTheTerminalDrawsThemOrTheUserAsks) {
         {"kitty", {"xterm-kitty", 256, "truecolor", "", "KITTY_WINDOW_ID"}, "symbols", SymbolChoice::Sextants},
         {"foot", {"foot", 256}, "", SymbolChoice::Sextants},
         {"WezTerm", {"xterm-256color", 256, "", "WezTerm"}, "", SymbolChoice::Sextants},
-        {"kitty's variables inside tmux", {"tmux-256color", 256, "", "", "KITTY_WINDOW_ID", true}, "",
+        {"kitty's variables inside tmux",
+         {"tmux-256color", 256, "", "", "KITTY_WINDOW_ID", true},
+         "",
          SymbolChoice::Blocks},
         {"asked for", {"xterm-256color", 256}, "sextants", SymbolChoice::Sextants},
         {"asked for inside tmux", {"tmux-256color", 256, "", "", "", true}, "sextants", SymbolChoice::Sextants},
@@ -147,10 +149,12 @@ TEST(SymbolChoice, TheRenderingUsesNothingButTheChosenCharacters) {
     EXPECT_FALSE(blocks.empty());
     EXPECT_TRUE(allowed(blocks, [](char32_t c) { return c >= 0x2580 && c <= 0x259F; }));
     const std::u32string sextants = render({SymbolChoice::Sextants, {}});
-    EXPECT_TRUE(allowed(sextants, [](char32_t c) { return (c >= 0x2580 && c <= 0x259F) || (c >= 0x1FB00 && c <= 0x1FB3B); }));
+    EXPECT_TRUE(
+        allowed(sextants, [](char32_t c) { return (c >= 0x2580 && c <= 0x259F) || (c >= 0x1FB00 && c <= 0x1FB3B); }));
     EXPECT_FALSE(allowed(sextants, [](char32_t c) { return c < 0x1FB00; }));  // some are used
     const std::u32string koi8 = render({SymbolChoice::Glyphs, U"▀▄█▌▐░▒▓"});
-    EXPECT_TRUE(allowed(koi8, [](char32_t c) { return std::u32string_view(U"▀▄█▌▐░▒▓").find(c) != std::u32string_view::npos; }));
+    EXPECT_TRUE(allowed(
+        koi8, [](char32_t c) { return std::u32string_view(U"▀▄█▌▐░▒▓").find(c) != std::u32string_view::npos; }));
     EXPECT_TRUE(render({SymbolChoice::Ascii, {}}).empty());
 }
 
