@@ -5,10 +5,11 @@ marvolin.nbr (the map of FidoNet's zones). See README.md for what it needs."""
 
 import os
 import sys
+from collections import deque
 
 import h5py
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont, PngImagePlugin
+from PIL import Image, ImageDraw, ImageFilter, ImageFont, PngImagePlugin
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FONTS = "/usr/share/fonts/truetype/dejavu/"
@@ -20,9 +21,13 @@ def font(size, bold=False):
     return ImageFont.truetype(FONTS + ("DejaVuSans-Bold.ttf" if bold else "DejaVuSans.ttf"), size)
 
 
-def save(image, name, title):
+def save(image, name, title, description=None, copyright=None):
     info = PngImagePlugin.PngInfo()
     info.add_itxt("Title", title)
+    if description:
+        info.add_itxt("Description", description)
+    if copyright:
+        info.add_itxt("Copyright", copyright)
     image.save(os.path.join(HERE, name), "PNG", pnginfo=info, optimize=True)
 
 
@@ -36,52 +41,69 @@ def centred_text(draw, y, text, size, fill, bold=True, width=None):
 
 def diskette(draw, x, y, s):
     """A 3.5-inch diskette, s pixels square, top left at x, y."""
-    draw.rounded_rectangle([x, y, x + s, y + s], radius=s // 14, fill=(30, 30, 34), outline=(200, 200, 210), width=3)
-    # the metal shutter and its window
-    draw.rectangle([x + s * 0.28, y, x + s * 0.78, y + s * 0.36], fill=(185, 190, 200))
-    draw.rectangle([x + s * 0.56, y + s * 0.06, x + s * 0.68, y + s * 0.30], fill=(30, 30, 34))
-    # the label
-    draw.rectangle([x + s * 0.14, y + s * 0.50, x + s * 0.86, y + s * 0.96], fill=(240, 236, 220))
-    for k in range(3):
-        ly = y + s * (0.62 + 0.1 * k)
-        draw.line([x + s * 0.2, ly, x + s * 0.8, ly], fill=(150, 150, 170), width=2)
+    draw.rounded_rectangle([x, y, x + s, y + s], radius=s // 12, fill=(44, 46, 56), outline=(225, 228, 235),
+                           width=max(2, s // 30))
+    # the metal shutter with its window, and the label
+    draw.rectangle([x + s * 0.26, y, x + s * 0.74, y + s * 0.38], fill=(196, 200, 210))
+    draw.rectangle([x + s * 0.52, y + s * 0.07, x + s * 0.64, y + s * 0.31], fill=(44, 46, 56))
+    draw.rounded_rectangle([x + s * 0.14, y + s * 0.52, x + s * 0.86, y + s * 0.94], radius=s // 30,
+                           fill=(246, 242, 228))
+
+
+def dog_shapes(d, k):
+    """The dog's silhouette, sitting and facing left: every part filled on
+    one mask, so that a single outline goes round the whole of it. `k`
+    scales the 640 x 480 design."""
+    e = lambda *box: d.ellipse([v * k for v in box], fill=255)
+    e(300, 210, 470, 370)           # the body
+    e(285, 185, 375, 335)           # the chest
+    e(252, 100, 372, 212)           # the head
+    e(196, 146, 296, 206)           # the muzzle
+    d.polygon([(v * k) for v in (300, 180, 350, 140, 378, 240, 320, 262)], fill=255)  # the neck
+    d.rounded_rectangle([v * k for v in (306, 280, 348, 386)], radius=18 * k, fill=255)  # the front leg
+    e(290, 366, 354, 394)           # its paw
+    e(392, 272, 486, 372)           # the haunch
+    e(372, 362, 450, 394)           # the hind paw
+    d.line([(v * k) for v in (462, 312, 496, 288, 508, 246)], fill=255, width=int(24 * k), joint="curve")  # tail
+    e(496, 234, 520, 258)
+    d.polygon([(v * k) for v in (318, 108, 356, 112, 366, 188, 344, 208, 326, 170)], fill=255)  # the ear
 
 
 def emblem():
-    W, H = 640, 480
-    im = Image.new("RGB", (W, H), (16, 32, 96))
+    W, H, k = 640, 480, 3  # drawn three times as large, then made smaller: smooth edges
+    navy, badge, gold = (16, 32, 96), (36, 72, 160), (245, 200, 50)
+    fur, ear, ink = (236, 196, 128), (158, 104, 58), (40, 24, 16)
+    im = Image.new("RGB", (W * k, H * k), navy)
     d = ImageDraw.Draw(im)
-    d.ellipse([120, 20, 520, 400], fill=(28, 56, 150), outline=(240, 200, 40), width=6)
-    fur, dark, line = (222, 184, 120), (150, 104, 60), (60, 36, 20)
-    # body, sitting, facing left
-    d.ellipse([250, 190, 440, 360], fill=fur, outline=line, width=3)
-    # tail
-    d.line([430, 300, 480, 250, 488, 210], fill=line, width=16, joint="curve")
-    d.line([430, 300, 480, 250, 488, 210], fill=fur, width=10, joint="curve")
-    # hind leg and paws
-    d.ellipse([360, 280, 450, 370], fill=fur, outline=line, width=3)
-    d.ellipse([330, 345, 400, 372], fill=fur, outline=line, width=3)
-    # front legs
-    for x0 in (262, 300):
-        d.rectangle([x0, 280, x0 + 28, 360], fill=fur, outline=line, width=3)
-        d.ellipse([x0 - 10, 348, x0 + 34, 372], fill=fur, outline=line, width=3)
-    # neck and head
-    d.polygon([(268, 232), (300, 190), (330, 228), (300, 262)], fill=fur)
-    d.ellipse([200, 110, 320, 220], fill=fur, outline=line, width=3)
-    # snout
-    d.ellipse([150, 160, 250, 215], fill=fur, outline=line, width=3)
-    d.ellipse([146, 168, 170, 188], fill=line)  # nose
-    # ear
-    d.polygon([(262, 118), (300, 110), (318, 190), (290, 170)], fill=dark, outline=line)
-    # eye
-    d.ellipse([222, 138, 240, 156], fill=(255, 255, 255), outline=line, width=2)
-    d.ellipse([226, 142, 236, 152], fill=line)
-    # collar
-    d.line([275, 215, 318, 232], fill=(200, 30, 30), width=8)
-    # the diskette, held across the mouth
-    diskette(d, 92, 178, 86)
-    d.ellipse([160, 196, 196, 220], fill=fur, outline=line, width=3)  # the jaw over it
-    centred_text(d, 398, "FidoNet", 64, (240, 200, 40), width=W)
+    cx, cy, r = 330, 200, 192
+    d.ellipse([(cx - r) * k, (cy - r) * k, (cx + r) * k, (cy + r) * k], fill=badge, outline=gold, width=12 * k)
+
+    # The dog with the diskette, gripped at its top right corner by the
+    # jaws, drawn on a layer of its own and fitted into the badge.
+    group = Image.new("RGBA", im.size, (0, 0, 0, 0))
+    diskette(ImageDraw.Draw(group), 146 * k, 186 * k, 92 * k)
+    shape = Image.new("L", im.size, 0)
+    dog_shapes(ImageDraw.Draw(shape), k)
+    group.paste(ink, mask=shape.filter(ImageFilter.MaxFilter(4 * k + 1)))
+    # inside the outline: the ear, the legs' lines, the eye, the nose, the mouth, the collar
+    inner = Image.new("RGB", im.size, fur)
+    di = ImageDraw.Draw(inner)
+    di.polygon([(v * k) for v in (320, 112, 354, 116, 362, 186, 344, 202, 328, 168)], fill=ear)
+    di.arc([v * k for v in (392, 272, 486, 372)], 160, 330, fill=ink, width=4 * k)
+    di.line([(v * k) for v in (348, 300, 348, 368)], fill=ink, width=4 * k)
+    di.ellipse([v * k for v in (270, 130, 290, 150)], fill=ink)
+    di.ellipse([v * k for v in (276, 134, 282, 140)], fill=(255, 255, 255))
+    di.ellipse([v * k for v in (190, 150, 214, 172)], fill=ink)
+    di.line([(v * k) for v in (214, 194, 250, 196)], fill=ink, width=3 * k)
+    di.line([(v * k) for v in (322, 196, 372, 232)], fill=(210, 40, 40), width=14 * k)
+    di.ellipse([v * k for v in (352, 226, 372, 246)], fill=gold)  # the tag
+    group.paste(inner, mask=shape)
+    scale, (fx, fy), (tx, ty) = 0.86, (330, 240), (330, 222)  # the point fx, fy goes to tx, ty
+    group = group.resize((int(W * k * scale), int(H * k * scale)), Image.LANCZOS)
+    im.paste(group, (int((tx - fx * scale) * k), int((ty - fy * scale) * k)), group)
+
+    im = im.resize((W, H), Image.LANCZOS)
+    centred_text(ImageDraw.Draw(im), 398, "FidoNet", 64, gold, width=W)
     save(im, "marvolin.emb", "Эмблема FidoNet")
 
 
@@ -91,12 +113,13 @@ def startup():
     W, H = 640, 480
     im = Image.new("RGB", (W, H), (20, 24, 40))
     d = ImageDraw.Draw(im)
-    # wall and desk
-    d.rectangle([0, 0, W, 330], fill=(48, 56, 84))
-    d.rectangle([0, 330, W, H], fill=(92, 62, 40))
-    d.rectangle([0, 330, W, 342], fill=(120, 84, 56))
-    centred_text(d, 14, "Marvolin", 60, (250, 220, 80), width=W)
-    centred_text(d, 84, "справочник по технологиям FidoNet", 22, (210, 220, 240), bold=False, width=W)
+    # wall and desk, in colours that the 256 of a terminal keep
+    d.rectangle([0, 0, W, 330], fill=(95, 95, 135))
+    d.rectangle([0, 330, W, H], fill=(124, 78, 44))
+    d.rectangle([0, 330, W, 342], fill=(156, 104, 62))
+    # only large lettering: small print is a smudge in character cells
+    centred_text(d, 4, "Marvolin", 68, (250, 220, 80), width=W)
+    centred_text(d, 72, "справочник FidoNet", 50, (240, 244, 255), width=W)
     # the computer: case, monitor and keyboard
     beige, edge = (214, 206, 180), (120, 112, 92)
     d.rectangle([60, 268, 330, 332], fill=beige, outline=edge, width=2)  # the desktop case
@@ -118,7 +141,6 @@ def startup():
     d.rounded_rectangle([380, 300, 540, 334], radius=6, fill=(60, 62, 70), outline=(150, 150, 160), width=2)
     for k, colour in enumerate([(255, 60, 60), (60, 255, 60), (60, 255, 60), (255, 200, 0), (60, 255, 60)]):
         d.ellipse([396 + k * 18, 312, 406 + k * 18, 322], fill=colour)
-    d.text((492, 308), "28.8", font=font(14, True), fill=(220, 220, 220))
     # a cable from the computer to the modem, and the telephone line out
     d.line([330, 320, 380, 320], fill=(20, 20, 20), width=4)
     d.line([540, 316, 590, 316, 590, 200], fill=(230, 230, 230), width=3)
@@ -130,27 +152,64 @@ def startup():
         d.line([px - 16, 160, px + 16, 160], fill=(110, 80, 50), width=4)
     d.line([386, 168, 420, 162, 520, 162, 554, 168], fill=(200, 200, 200), width=1)
     d.ellipse([520, 140, 540, 160], fill=(240, 240, 200))  # the moon: mail goes at night
-    d.text((24, 440), "2:5020/…  ZMH  EMSI  FTS-0001", font=font(18), fill=(200, 180, 140))
     save(im, "marvolin.ill", "Marvolin")
 
 
 # ---- the map of the zones ------------------------------------------------------
 
-MAP_W, MAP_TOP, MAP_H = 960, 44, 380
+MAP_W, MAP_TOP, MAP_H = 960, 8, 380
 LON_LEFT = -168.0          # Chukotka stays whole at the right edge
 LAT_TOP, LAT_BOTTOM = 84.0, -58.0
 
-OCEAN = (14, 30, 70)
+OCEAN = (16, 32, 96)  # near a colour of the 256, so that it stays blue there
+# The zones as the reference's topic on them names them; 5 and 6 no longer exist.
 ZONES = {
     1: ((214, 70, 60), "Северная Америка"),
-    2: ((60, 110, 220), "Европа и бывший СССР"),
-    3: ((50, 170, 90), "Океания"),
+    2: ((60, 110, 220), "Европа, бывший СССР, часть Ближнего Востока"),
+    3: ((50, 170, 90), "Австралия и Океания"),
     4: ((235, 160, 40), "Латинская Америка"),
-    5: ((150, 126, 104), "Африка"),
-    6: ((140, 116, 170), "Азия"),
+    5: ((150, 126, 104), "Африка (упразднена)"),
+    6: ((140, 116, 170), "Азия (упразднена)"),
 }
 NO_ZONE = (170, 170, 170)
 RUSSIA = (130, 170, 250)
+HISTORIC = (5, 6)
+
+# One point inside each country or island whose zone the rest is reckoned
+# from: (lon, lat, zone), "R" for Russia (region 50 of zone 2), 0 for land
+# without nodes. Countries not named take the zone of the nearest named one
+# over land, then islands that of the nearest over the sea.
+SEEDS = [
+    # zone 1: the United States and Canada
+    (-100, 40, 1), (-150, 64, 1), (-100, 58, 1), (-72, 52, 1), (-155.5, 19.6, 1),
+    (-42, 72, 0),  # Greenland
+    # zone 4: Mexico, Central and South America, the Caribbean
+    (-102, 23, 4), (-90.3, 15.5, 4), (-79, 21.7, 4), (-71, 19, 4), (-77.3, 18.1, 4), (-66.5, 18.2, 4),
+    (-77.9, 24.4, 4), (-50, -10, 4), (-65, -35, 4), (-74, 4, 4),
+    # zone 2: Europe
+    (-4, 40, 2), (2.5, 47, 2), (-2, 53, 2), (-4, 57, 2), (-8, 53.2, 2), (12.5, 42.5, 2), (14, 37.5, 2), (9, 40, 2),
+    (9.1, 42.1, 2), (22, 39.5, 2), (25, 35.2, 2), (9, 61, 2), (15, 62, 2), (26, 63, 2), (-19, 65, 2), (17, 78, 2),
+    (10, 51, 2), (19, 52, 2), (10, 56, 2), (25, 45.5, 2),
+    # zone 2: the former USSR
+    (31, 49, 2), (28, 53.5, 2), (67, 48, 2), (64, 41.5, 2), (59, 39, 2), (75, 41.5, 2), (71, 38.8, 2),
+    (43.5, 42, 2), (44.8, 40.2, 2), (48, 40.3, 2), (24, 56, 2),
+    (37.6, 55.8, "R"), (100, 65, "R"), (135, 62, "R"), (170, 66, "R"), (21, 54.7, "R"), (142.8, 50, "R"),
+    (56, 74, "R"), (97, 79.5, "R"), (140, 75, "R"), (-179.5, 71.2, "R"),
+    # zone 2: the part of the Middle East
+    (35, 39, 2), (33, 35, 2), (35, 31.5, 2),
+    # zone 5: Africa
+    (30, 26, 5), (17, 27, 5), (3, 28, 5), (-6, 32, 5), (9.5, 34, 5), (30, 15, 5), (25, -28, 5), (46.8, -19, 5),
+    (20, 5, 5), (38, 8, 5),
+    # zone 6: Asia
+    (38.5, 35, 6), (35.9, 33.9, 6), (36.5, 31, 6), (44, 33, 6), (45, 24, 6), (47, 15.5, 6), (57, 21, 6),
+    (54, 24, 6), (47.6, 29.3, 6), (54, 32, 6), (66, 34, 6), (70, 30, 6), (79, 22, 6), (80.7, 7.8, 6),
+    (105, 35, 6), (103, 47, 6), (127, 40, 6), (128, 36, 6), (138.5, 36.5, 6), (143, 43.3, 6), (131, 32.6, 6),
+    (121, 23.7, 6), (109.8, 19.2, 6), (96, 21, 6), (101, 15, 6), (114, 1, 6), (102, 0, 6), (110, -7.3, 6),
+    (120.5, -2, 6), (121, 16, 6), (125, 7.5, 6), (138, -4, 6),
+    # zone 3: Australia and Oceania
+    (134, -25, 3), (146.5, -42, 3), (175.5, -38.5, 3), (170.5, -44, 3), (145, -6, 3), (165.5, -21.3, 3),
+    (178, -17.8, 3), (160, -9.5, 3),
+]
 
 
 def to_xy(lon, lat):
@@ -199,165 +258,129 @@ def draw_lines(draw, lines, fill, width):
             draw.line(piece, fill=fill, width=width)
 
 
-# The border of the United States and Mexico, west to east, as (lon, lat).
-US_MEXICO = [(-117.1, 32.5), (-111.0, 31.3), (-108.2, 31.3), (-106.5, 31.8), (-104.5, 29.8), (-103.0, 29.0),
-             (-101.4, 29.8), (-99.5, 27.5), (-97.2, 25.9), (-96.0, 24.0)]
-
-
-def is_greenland(lon, lat):
-    """East of Davis Strait, Baffin Bay and Nares Strait."""
-    if lat < 59.5 or lon > -10:
-        return False
-    west = -56.0 if lat <= 72 else -56.0 - (min(lat, 78.5) - 72) / 6.5 * 17.0 if lat <= 78.5 else -66.0
-    return lon > west
-
-
-def zone_of(lon, lat):
-    """The zone of a point on land, by a rough outline of each zone's
-    countries; 0 where no zone is shown."""
-    if lon > 180:
-        lon -= 360
-    # Chukotka and the rest of Russia across the date line
-    if lon < -168.5 and lat > 64:
-        return 2
-    if is_greenland(lon, lat):
-        return 0
-    if -170 < lon < -150 and 17 < lat < 23.5:
-        return 1  # Hawaii
-    if 172 < lon and 50 < lat < 55:
-        return 1  # the Aleutians west of the date line
-    if lon < -25:
-        if lon <= -130 and lat <= 40:
-            return 3  # Polynesia
-        if lat < 23.5 or (lon > -79.6 and lat < 27.3):
-            return 4  # Mexico's south, Central America, the Caribbean, South America
-        return 1 if lat > float(np.interp(lon, *zip(*US_MEXICO))) else 4
-    # Africa, with Madagascar
-    if lon < 12 and lat < (36.0 if lon < -1.5 else 37.6):
-        return 5
-    if 12 <= lon < 34.9 and lat < (34.5 if lon < 32 else 31.6):
-        return 5
-    if 34.9 <= lon < 43.3 and lat < 29.5 - (lon - 34.9) * 17.0 / 8.4:
-        return 5
-    if 43.3 <= lon < 52 and lat < 12.0:
-        return 5
-    if 43.3 <= lon < 51 and -26 < lat < -11.5:
-        return 5
-    # part of the Middle East: Israel and Saudi Arabia
-    if 34.2 < lon < 35.9 and 29.4 < lat < 33.3:
-        return 2
-    if 36.5 < lon < 55.5 and 17.5 < lat < 31.5 and not (lon > 51.5 and lat > 22.6) and not (lat > 29.2 and lon < 39.3):
-        return 2
-    # Europe
-    if lon < 40 and lat > 35:
-        return 2
-    # the former USSR
-    if 40 <= lon < 44 and lat > 36.8:
-        return 2
-    for west, east, south in ((44, 53, 38.5), (53, 67, 37.3), (67, 75, 37.0), (75, 80, 40.5), (80, 87, 45.0),
-                              (87, 120, 50.5), (120, 127, 52.0), (127, 131, 49.0), (131, 135, 42.5),
-                              (135, 180, 46.0)):
-        if west <= lon < east and lat > south:
-            return 2
-    # Oceania: Australia, New Zealand, Melanesia, Micronesia
-    if 112 <= lon and lat < -10.5:
-        return 3
-    if 141 <= lon and lat < 0:
-        return 3
-    if 132 <= lon and 0 <= lat < 22:
-        return 3
-    return 6
-
-
-def hatch(im, mask, colour):
-    """Diagonal stripes over the pixels of `mask`: a zone that is history."""
-    px, mk = im.load(), mask.load()
-    for y in range(im.height):
-        for x in range(im.width):
-            if mk[x, y] and (x + y) % 10 < 3:
-                px[x, y] = colour
-
-
-def zone_map():
-    W, H = MAP_W, 540
-    im = Image.new("RGB", (W, H), (10, 14, 30))
-    d = ImageDraw.Draw(im)
-    # Land: the coastlines drawn, the ocean flooded from its corners, the
-    # big lakes flooded from a point inside each.
+def land_mask(W, H):
+    """255 on land, 128 on its coast lines, 0 on the sea and the big lakes."""
     mask = Image.new("L", (W, H), 0)
     md = ImageDraw.Draw(mask)
     md.rectangle([0, MAP_TOP, W - 1, MAP_TOP + MAP_H], fill=255)
     draw_lines(md, binned_lines(COASTS, {1}), 128, 2)
     for seed in [(2, MAP_TOP + 2), (W - 3, MAP_TOP + MAP_H - 2), (W // 2, MAP_TOP + MAP_H - 2), (5, MAP_TOP + 200)]:
         ImageDraw.floodfill(mask, seed, 0)
-    draw_lines(md, binned_lines(COASTS, {2}), 128, 1)
-    for lon, lat in [(50.5, 42.0), (-87.5, 47.7), (-82.5, 44.7), (-87.0, 43.5), (108.0, 53.5)]:
-        ImageDraw.floodfill(mask, tuple(int(v) for v in to_xy(lon, lat)), 0)
-    # Russia: inside its borders and coasts, flooded from Moscow and from
-    # the far east across the Urals.
-    countries = mask.copy()
-    cd = ImageDraw.Draw(countries)
-    draw_lines(cd, binned_lines(BORDERS, {1}), 0, 1)
-    russia = Image.new("L", (W, H), 0)
-    for lon, lat in [(37.6, 55.8), (100.0, 65.0), (135.0, 62.0)]:
+    draw_lines(md, binned_lines(COASTS, {2}), 100, 1)
+    # the big lakes, and the seas whose straits are too narrow for the scale
+    for lon, lat in [(50.5, 42.0), (-87.5, 47.7), (-82.5, 44.7), (-87.0, 43.5), (108.0, 53.5), (18.0, 35.0),
+                     (34.0, 43.5), (38.0, 21.0), (51.0, 27.0), (19.0, 57.0), (-85.0, 60.0), (-90.0, 25.0), (5.0, 39.0), (15.0, 43.0),
+                     (25.0, 38.5), (20.0, 61.0), (26.0, 59.7)]:
         x, y = (int(v) for v in to_xy(lon, lat))
-        ImageDraw.floodfill(countries, (x, y), 60)
-    russia = countries.point(lambda v: 255 if v == 60 else 0)
+        if mask.getpixel((x, y)) == 255:
+            ImageDraw.floodfill(mask, (x, y), 0)
+    # nothing outside the map; the small lakes are land for the borders' sake
+    md.rectangle([0, 0, W - 1, MAP_TOP - 1], fill=0)
+    md.rectangle([0, MAP_TOP + MAP_H + 1, W - 1, H - 1], fill=0)
+    return mask.point(lambda v: 255 if v == 100 else v)
 
-    land = mask.load()
-    ru = russia.load()
-    px = im.load()
-    historic = Image.new("L", (W, H), 0)
-    hp = historic.load()
-    for y in range(MAP_TOP, MAP_TOP + MAP_H + 1):
-        lat = LAT_TOP - (y - MAP_TOP) / MAP_H * (LAT_TOP - LAT_BOTTOM)
-        for x in range(W):
-            if not land[x, y]:
-                px[x, y] = OCEAN
-                continue
-            lon = LON_LEFT + x / W * 360.0
-            z = zone_of(lon, lat)
-            if ru[x, y]:
-                px[x, y] = RUSSIA
-            else:
-                px[x, y] = ZONES[z][0] if z else NO_ZONE
-            if z in (5, 6):
-                hp[x, y] = 255
-    hatch(im, historic, (90, 80, 80))
 
-    d.text((16, 8), "Зоны FidoNet", font=font(26, True), fill=(250, 220, 80))
-    d.text((250, 16), "зоны 5 и 6 - исторические (штриховка)", font=font(15), fill=(200, 200, 210))
-    # the zones' numbers on the map
-    for z, (lon, lat) in {1: (-100, 50), 2: (15, 52), 3: (134, -25), 4: (-60, -12), 5: (22, 5), 6: (100, 30)}.items():
-        x, y = to_xy(lon, lat)
-        # large enough to read in character cells too
-        d.ellipse([x - 36, y - 36, x + 36, y + 36], fill=(255, 255, 255), outline=(0, 0, 0), width=2)
-        f = font(64, True)
-        w = d.textlength(str(z), font=f)
-        d.text((x - w / 2, y - 38), str(z), font=f, fill=(0, 0, 0))
-    x, y = to_xy(90, 63)
-    d.rounded_rectangle([x - 56, y - 22, x + 56, y + 22], radius=6, fill=(255, 255, 255), outline=(0, 0, 0))
-    d.text((x - 48, y - 19), "R50", font=font(34, True), fill=(20, 40, 140))
+def spread(labels, passable, W, H):
+    """Every unlabelled pixel that `passable` allows takes the label of the
+    nearest labelled one (steps to the four neighbours)."""
+    queue = deque(i for i, v in enumerate(labels) if v)
+    while queue:
+        i = queue.popleft()
+        x, y = i % W, i // W
+        for j, ok in ((i - 1, x > 0), (i + 1, x < W - 1), (i - W, y > 0), (i + W, y < H - 1)):
+            if ok and not labels[j] and passable[j]:
+                labels[j] = labels[i]
+                queue.append(j)
+
+
+def zone_labels(W, H, land):
+    """For every pixel on land its seed's number (from 1), by the borders of
+    GSHHG: each seed floods its country (bounded by borders and coast
+    lines), the rest is spread."""
+    countries = land.copy()
+    draw_lines(ImageDraw.Draw(countries), binned_lines(BORDERS, {1}), 0, 1)
+    filled = Image.new("I", (W, H), 0)
+    fp, cp = filled.load(), countries.load()
+    def near(x, y, wanted):
+        return next(((x + dx, y + dy) for r in range(4) for dx in range(-r, r + 1) for dy in range(-r, r + 1)
+                     if cp[x + dx, y + dy] in wanted), None)
+
+    for n, (lon, lat, zone) in enumerate(SEEDS, 1):
+        x, y = (int(v) for v in to_xy(lon, lat))
+        spot = near(x, y, (255,))
+        if spot is None:
+            # an island too small for more than its coast, or a country
+            # flooded from an earlier seed
+            taken = near(x, y, (2,))
+            if taken and SEEDS[fp[taken] - 1][2] != zone:
+                print(f"seed {lon},{lat}: inside {SEEDS[fp[taken] - 1][:2]}", file=sys.stderr)
+            coast = near(x, y, (128,))
+            if coast and not taken:
+                fp[coast] = n
+            continue
+        ImageDraw.floodfill(countries, spot, 1)
+        region = countries.point(lambda v: 255 if v == 1 else 0)
+        filled.paste(n, mask=region)
+        countries.paste(2, mask=region)
+    labels = list(filled.getdata())
+    is_land = [v > 0 for v in land.getdata()]
+    spread(labels, is_land, W, H)
+    spread(labels, [True] * (W * H), W, H)
+    return [lab if on else 0 for lab, on in zip(labels, is_land)]
+
+
+def hatch(im, mask, colour, period=44, stripe=18):
+    """Diagonal stripes over the pixels of `mask`: a zone that is history.
+    Wide enough to show in character cells."""
+    px, mk = im.load(), mask.load()
+    for y in range(im.height):
+        for x in range(im.width):
+            if mk[x, y] and (x + y) % period < stripe:
+                px[x, y] = colour
+
+
+def label(d, x, y, text, size):
+    """White text with a dark edge, centred on x, y: large enough to read
+    in character cells too."""
+    f = font(size, True)
+    w = d.textlength(text, font=f)
+    d.text((x - w / 2, y - size * 0.62), text, font=f, fill=(255, 255, 255), stroke_width=max(3, size // 16),
+           stroke_fill=(10, 14, 40))
+
+
+def zone_map():
+    W, H = MAP_W, MAP_TOP * 2 + MAP_H + 1
+    im = Image.new("RGB", (W, H), OCEAN)
+    d = ImageDraw.Draw(im)
+    land = land_mask(W, H)
+    labels = zone_labels(W, H, land)
+    colours = [OCEAN] + [RUSSIA if z == "R" else ZONES[z][0] if z else NO_ZONE for _, _, z in SEEDS]
+    zones = [0] + [2 if z == "R" else z for _, _, z in SEEDS]
+    area = Image.new("RGB", (W, H))
+    area.putdata([colours[v] for v in labels])
+    historic = Image.new("L", (W, H))
+    historic.putdata([255 if zones[v] in HISTORIC else 0 for v in labels])
+    band = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(band).rectangle([0, MAP_TOP, W - 1, MAP_TOP + MAP_H], fill=255)
+    im.paste(area, mask=band)
+    hatch(im, historic, (88, 76, 76))
+    # the borders between countries, faint, on the map alone
+    borders = im.copy()
+    draw_lines(ImageDraw.Draw(borders), binned_lines(BORDERS, {1}), (24, 30, 60), 1)
+    im.paste(borders, mask=band)
+
+    for z, (lon, lat) in {1: (-102, 52), 2: (12, 50), 3: (134, -25), 4: (-60, -10), 5: (20, 6), 6: (100, 32)}.items():
+        label(d, *to_xy(lon, lat), str(z), 104)
+    label(d, *to_xy(100, 66), "R50", 80)
     mx, my = to_xy(37.6, 55.8)
-    d.ellipse([mx - 4, my - 4, mx + 4, my + 4], fill=(255, 255, 0), outline=(0, 0, 0))
-    # the legend
-    top = MAP_TOP + MAP_H + 10
-    f = font(17)
-    for i, z in enumerate(sorted(ZONES)):
-        colour, name = ZONES[z]
-        x, y = 16 + (i % 3) * 316, top + (i // 3) * 30
-        d.rectangle([x, y + 2, x + 22, y + 20], fill=colour, outline=(255, 255, 255))
-        if z in (5, 6):
-            swatch = Image.new("L", (W, H), 0)
-            ImageDraw.Draw(swatch).rectangle([x + 1, y + 3, x + 21, y + 19], fill=255)
-            hatch(im, swatch, (90, 80, 80))
-            name += " (историческая)"
-        d.text((x + 30, y), f"{z}  {name}", font=f, fill=(235, 235, 235))
-    y = top + 62
-    d.rectangle([16, y + 2, 38, y + 20], fill=RUSSIA, outline=(255, 255, 255))
-    d.text((46, y), "R50  регион 50: Россия (зона 2)", font=f, fill=(235, 235, 235))
-    d.text((W - 330, y + 2), "береговая линия: GSHHG 2.3.7 (LGPL)", font=font(13), fill=(150, 150, 170))
-    save(im, "marvolin.nbr", "Карта узлов FidoNet")
+    d.ellipse([mx - 5, my - 5, mx + 5, my + 5], fill=(255, 255, 0), outline=(0, 0, 0))
+    # The legend is text that the viewer shows under the picture, sharp in
+    # any terminal; a no-break space keeps a name on one line.
+    legend = ["1 Северная Америка;", "2 Европа,", "бывший СССР,", "часть Ближнего Востока;",
+              "3 Австралия и Океания;", "4 Латинская Америка;", "5 Африка и 6 Азия (штриховка) упразднены;",
+              "R50 Россия;", "серым - Гренландия, где узлов нет"]
+    save(im, "marvolin.nbr", "Карта узлов FidoNet", " ".join(part.replace(" ", "\u00a0") for part in legend),
+         "Берега и границы: GSHHG 2.3.7 (LGPL)")
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vwr::Picture picture;
     if (vwr::LoadPicture(bytes, picture) == vwr::LoadError::None && picture.width <= 256 && picture.height <= 256) {
         // Small enough to draw quickly: the drawing must take any picture.
-        vwr::PictureFrame(picture, {40, 12}, {vwr::Output::Symbols256, false});
+        vwr::PictureFrame(picture, {40, 12}, {vwr::Output::Symbols256, false, {}});
     }
     (void)vwr::PictureTitle(bytes);
     return 0;

@@ -35,8 +35,8 @@ CellPixels CellPixelsOf(const ScreenSize& screen) {
     return {w, h};
 }
 
-Placement FitPicture(int pictureWidth, int pictureHeight, const ScreenSize& screen) {
-    const int areaColumns = std::max(0, screen.columns), areaRows = std::max(0, screen.rows - 1);
+Placement FitPicture(int pictureWidth, int pictureHeight, const ScreenSize& screen, int textRows) {
+    const int areaColumns = std::max(0, screen.columns), areaRows = std::max(0, screen.rows - textRows);
     if (pictureWidth <= 0 || pictureHeight <= 0 || areaColumns == 0 || areaRows == 0) return {};
     const CellPixels cell = CellPixelsOf(screen);
     // Both in pixels: the area, and the picture scaled to fill its width.
@@ -60,6 +60,28 @@ Caption MakeCaption(std::string_view title, int columns) {
     if (title.empty() || room < std::min(length, ShortestCut)) return CentredLine(ExitHint, columns);
     const std::string shown = length <= room ? std::string(title) : std::string(FirstCharacters(title, room - 1)) + "…";
     return CentredLine(shown + separator + std::string(ExitHint), columns);
+}
+
+std::vector<std::string> WrapText(std::string_view text, int columns) {
+    std::vector<std::string> lines;
+    if (columns <= 0) return lines;
+    std::string line;
+    auto add = [&](std::string_view word) {
+        const int length = CountCharacters(word);
+        if (!line.empty() && CountCharacters(line) + 1 + length > columns) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += FirstCharacters(word, columns);
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) add(text.substr(at, end - at));
+        at = end + 1;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
 }
 
 Caption CentredLine(std::string_view text, int columns) {

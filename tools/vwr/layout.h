@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vwr {
 
@@ -24,9 +25,9 @@ struct Placement {
     int columns = 0, rows = 0;   // 0 when there is no room at all
 };
 
-// The picture as large as fits above the caption line, its aspect ratio
-// kept, centred.
-Placement FitPicture(int pictureWidth, int pictureHeight, const ScreenSize& screen);
+// The picture as large as fits above the bottom `textRows` (the caption
+// and any legend), its aspect ratio kept, centred.
+Placement FitPicture(int pictureWidth, int pictureHeight, const ScreenSize& screen, int textRows = 1);
 
 // "TITLE - любая клавиша - выход", cut to `columns` characters (the title
 // is shortened with "…", or left out, first), and the column where it
@@ -36,6 +37,10 @@ struct Caption {
     int column = 0;
 };
 Caption MakeCaption(std::string_view title, int columns);
+
+// UTF-8 text in lines of at most `columns` characters, broken at blanks
+// (a no-break space holds words together); a word too long is cut.
+std::vector<std::string> WrapText(std::string_view text, int columns);
 
 // Any one line of UTF-8 text, cut to `columns` characters and centred.
 Caption CentredLine(std::string_view text, int columns);

@@ -13,15 +13,17 @@ bool IsKitty(const TerminalFacts& f) { return f.kittyWindow || f.term == "xterm-
 bool IsIterm(const TerminalFacts& f) { return f.termProgram == "iTerm.app" || f.lcTerminal == "iTerm2"; }
 
 Output BestSymbols(const TerminalFacts& f) {
-    if (f.colorTerm == "truecolor" || f.colorTerm == "24bit" || Contains(f.term, "-direct"))
-        return Output::SymbolsTruecolor;
-    if (f.colours >= 256 || Contains(f.term, "256color")) return Output::Symbols256;
-    if (f.colours >= 8) return Output::Symbols16;
+    switch (ChooseColourDepth(f)) {
+        case ColourDepth::Truecolor: return Output::SymbolsTruecolor;
+        case ColourDepth::Palette256: return Output::Symbols256;
+        case ColourDepth::Sixteen: return Output::Symbols16;
+        case ColourDepth::None: break;
+    }
     return Output::Ascii;
 }
 
 std::optional<Output> Overridden(const TerminalFacts& f) {
-    if (f.override == "symbols") return BestSymbols(f);
+    if (f.override == "symbols" || f.override == "sextants") return BestSymbols(f);
     if (f.override == "sixel") return Output::Sixel;
     if (f.override == "kitty") return Output::Kitty;
     if (f.override == "iterm") return Output::Iterm;
@@ -34,7 +36,7 @@ std::optional<Output> Settled(const TerminalFacts& f) {
     if (std::optional<Output> o = Overridden(f)) return o;
     // A multiplexer keeps graphics to itself unless passthrough is set up,
     // which nothing tells: symbols are always right there.
-    if (f.multiplexer || StartsWith(f.term, "tmux") || StartsWith(f.term, "screen")) return BestSymbols(f);
+    if (InMultiplexer(f)) return BestSymbols(f);
     if (IsKitty(f)) return Output::Kitty;
     if (IsIterm(f)) return Output::Iterm;
     if (f.linuxConsole || f.term == "dumb" || f.colours < 8) return BestSymbols(f);
@@ -42,6 +44,21 @@ std::optional<Output> Settled(const TerminalFacts& f) {
 }
 
 }  // namespace
+
+bool InMultiplexer(const TerminalFacts& f) {
+    return f.multiplexer || StartsWith(f.term, "tmux") || StartsWith(f.term, "screen");
+}
+
+ColourDepth ChooseColourDepth(const TerminalFacts& f) {
+    if (f.term.empty() || f.term == "dumb") return ColourDepth::None;
+    if (f.colorTerm == "truecolor" || f.colorTerm == "24bit" || Contains(f.term, "-direct"))
+        return ColourDepth::Truecolor;
+    if (!InMultiplexer(f))
+        if (const KnownTerminal* known = IdentifyTerminal(f.term, f.termProgram, f.markers)) return known->colours;
+    if (f.colours >= 256 || Contains(f.term, "256color")) return ColourDepth::Palette256;
+    if (f.colours >= 8) return ColourDepth::Sixteen;
+    return ColourDepth::None;
+}
 
 bool NeedsQuery(const TerminalFacts& facts) { return !Settled(facts).has_value(); }
 

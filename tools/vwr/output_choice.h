@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "known_terminals.h"
 
 namespace vwr {
 
@@ -11,7 +14,7 @@ enum class Output {
     Kitty,             // kitty graphics protocol
     Iterm,             // iTerm2 inline images
     Sixel,             // DEC sixels
-    SymbolsTruecolor,  // Unicode blocks and sextants, 24-bit colour
+    SymbolsTruecolor,  // Unicode block symbols, 24-bit colour
     Symbols256,
     Symbols16,
     Ascii,             // characters by density, no colour
@@ -26,6 +29,8 @@ struct TerminalFacts {
     bool multiplexer = false; // inside tmux or GNU screen (TMUX, STY)
     bool linuxConsole = false;
     int colours = 0;          // terminfo's "colors" for TERM, 0 when it has none
+    std::vector<std::string> markers;  // those of MarkerVariables() that are set
+    std::string codeset;      // the locale's, as nl_langinfo(CODESET) names it
     std::string override;     // MARVOLIN_PICTURE
 };
 
@@ -39,6 +44,13 @@ struct QueryReplies {
 // Whether the choice depends on asking the terminal: not when the override
 // or the environment settles it.
 bool NeedsQuery(const TerminalFacts& facts);
+
+bool InMultiplexer(const TerminalFacts& facts);
+
+// COLORTERM first, then what is known of the terminal (not inside a
+// multiplexer, whose environment may be the outer terminal's of long ago),
+// then terminfo.
+ColourDepth ChooseColourDepth(const TerminalFacts& facts);
 
 Output ChooseOutput(const TerminalFacts& facts, const QueryReplies& replies);
 

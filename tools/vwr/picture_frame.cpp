@@ -57,11 +57,22 @@ ChafaPixelMode PixelModeFor(Output o) {
     }
 }
 
-ChafaSymbolTags SymbolsFor(const RenderOptions& o) {
-    // The console's font has the half blocks and little else.
-    if (o.consoleFont) return ChafaSymbolTags(CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID);
-    return ChafaSymbolTags(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_SPACE |
-                           CHAFA_SYMBOL_TAG_SOLID);
+ChafaSymbolTags TagsFor(SymbolChoice::Set set) {
+    constexpr int Plain = CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID;
+    switch (set) {
+        case SymbolChoice::Sextants: return ChafaSymbolTags(Plain | CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SEXTANT);
+        case SymbolChoice::Blocks: return ChafaSymbolTags(Plain | CHAFA_SYMBOL_TAG_BLOCK);
+        case SymbolChoice::HalfBlocks: return ChafaSymbolTags(Plain | CHAFA_SYMBOL_TAG_HALF);
+        case SymbolChoice::Ascii: return ChafaSymbolTags(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_ASCII);
+        case SymbolChoice::Glyphs: break;
+    }
+    return CHAFA_SYMBOL_TAG_SPACE;
+}
+
+void AddSymbols(ChafaSymbolMap* map, const SymbolChoice& choice) {
+    chafa_symbol_map_add_by_tags(map, TagsFor(choice.set));
+    if (choice.set != SymbolChoice::Glyphs) return;
+    for (const char32_t g : choice.glyphs) chafa_symbol_map_add_by_range(map, gunichar(g), gunichar(g));
 }
 
 // Characters by how much of the cell they cover, darkest first: for a
@@ -117,7 +128,7 @@ std::string RenderPicture(const Picture& picture, const Placement& placement, Ce
     chafa_canvas_config_set_pixel_mode(config.get(), PixelModeFor(options.output));
     chafa_canvas_config_set_canvas_mode(config.get(), CanvasModeFor(options));
     SymbolMapPtr symbols(chafa_symbol_map_new());
-    chafa_symbol_map_add_by_tags(symbols.get(), SymbolsFor(options));
+    AddSymbols(symbols.get(), options.symbols);
     chafa_canvas_config_set_symbol_map(config.get(), symbols.get());
 
     CanvasPtr canvas(chafa_canvas_new(config.get()));
@@ -134,7 +145,13 @@ std::string RenderPicture(const Picture& picture, const Placement& placement, Ce
 
 std::string PictureFrame(const Picture& picture, const ScreenSize& screen, const RenderOptions& options) {
     std::string out = Cleared(options.output);
-    const Placement place = FitPicture(picture.width, picture.height, screen);
+    // The legend as text, sharp in any terminal (in characters a picture is
+    // too coarse for small print), when it takes no more than a quarter of
+    // the rows.
+    std::vector<std::string> legend = WrapText(picture.description, screen.columns);
+    if (int(legend.size()) > screen.rows / 4) legend.clear();
+    const int textRows = 1 + int(legend.size());
+    const Placement place = FitPicture(picture.width, picture.height, screen, textRows);
     const std::string drawn = RenderPicture(picture, place, CellPixelsOf(screen), options);
     if (IsGraphics(options.output)) {
         out += MoveTo(place.column, place.row);
@@ -150,6 +167,8 @@ std::string PictureFrame(const Picture& picture, const ScreenSize& screen, const
             start = end + 1;
         }
     }
+    for (std::size_t i = 0; i < legend.size(); ++i)
+        AppendLine(out, CentredLine(legend[i], screen.columns), screen.rows - textRows + int(i));
     AppendLine(out, MakeCaption(picture.title, screen.columns), screen.rows - 1);
     return out;
 }

@@ -9,12 +9,14 @@
 #include "layout.h"
 #include "output_choice.h"
 #include "picture_loader.h"
+#include "symbol_choice.h"
 
 namespace vwr {
 
 struct RenderOptions {
     Output output = Output::Symbols256;
-    bool consoleFont = false;  // the Linux console: half blocks only
+    bool consoleFont = false;  // the Linux console: eight background colours
+    SymbolChoice symbols;
 };
 
 // The alternate screen, the cursor hidden, clicks reported (SGR).

@@ -71,10 +71,10 @@ std::string PrintableUtf8(std::string_view text) {
     return out;
 }
 
-// True when the chunk's data is the title's, which it then gives.
-bool TitleIn(std::string_view type, std::string_view data, std::string& title) {
+// True when the chunk's data is the text of `keyword`, which it then gives.
+bool TextIn(std::string_view keyword, std::string_view type, std::string_view data, std::string& title) {
     const std::size_t keyEnd = data.find('\0');
-    if (keyEnd == std::string_view::npos || data.substr(0, keyEnd) != "Title") return false;
+    if (keyEnd == std::string_view::npos || data.substr(0, keyEnd) != keyword) return false;
     std::string_view rest = data.substr(keyEnd + 1);
     if (type == "tEXt") {
         title = PrintableLatin1(rest);
@@ -125,14 +125,16 @@ bool DecodingChunks(std::string_view bytes, std::string& out) {
 
 std::string PrintableText(std::string_view utf8) { return PrintableUtf8(utf8); }
 
-std::string PictureTitle(std::string_view bytes) {
+std::string PictureText(std::string_view bytes, std::string_view keyword) {
     if (bytes.substr(0, Signature.size()) != Signature) return {};
-    std::string title;
+    std::string text;
     ForEachChunk(bytes, [&](std::string_view type, std::string_view data, std::string_view) {
-        return !((type == "tEXt" || type == "iTXt") && TitleIn(type, data, title));
+        return !((type == "tEXt" || type == "iTXt") && TextIn(keyword, type, data, text));
     });
-    return title;
+    return text;
 }
+
+std::string PictureTitle(std::string_view bytes) { return PictureText(bytes, "Title"); }
 
 LoadError LoadPicture(std::string_view bytes, Picture& picture) {
     if (bytes.substr(0, Signature.size()) != Signature) return LoadError::NotPng;
@@ -157,6 +159,7 @@ LoadError LoadPicture(std::string_view bytes, Picture& picture) {
     picture.height = int(image.height);
     picture.rgba = std::move(pixels);
     picture.title = PictureTitle(bytes);
+    picture.description = PictureText(bytes, "Description");
     return LoadError::None;
 }
 

@@ -14,6 +14,7 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4, rows top down
     std::string title;          // the "Title" text chunk, printable UTF-8; may be empty
+    std::string description;    // the "Description" one, the same way: a legend
 };
 
 enum class LoadError { None, NotPng, Damaged, TooLarge };
@@ -28,6 +29,8 @@ LoadError LoadPicture(std::string_view bytes, Picture& picture);
 // control characters and broken UTF-8 left out, so that it is safe to send to
 // a terminal.
 std::string PictureTitle(std::string_view bytes);
+// The same for any keyword.
+std::string PictureText(std::string_view bytes, std::string_view keyword);
 
 // UTF-8 text without controls and broken sequences (file names, titles).
 std::string PrintableText(std::string_view utf8);

@@ -1,7 +1,10 @@
 #include "system_terminal.h"
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
+
+#include <langinfo.h>
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -38,10 +41,15 @@ TerminalFacts GatherTerminalFacts() {
     f.termProgram = Env("TERM_PROGRAM");
     f.lcTerminal = Env("LC_TERMINAL");
     f.kittyWindow = tv::GetEnv("KITTY_WINDOW_ID").has_value();
+    for (const std::string& name : MarkerVariables())
+        if (tv::GetEnv(name.c_str())) f.markers.push_back(name);
     f.multiplexer = tv::GetEnv("TMUX") || tv::GetEnv("STY");
     f.linuxConsole = f.term == "linux";
     f.colours = TerminfoColours(f.term);
     f.override = Env("MARVOLIN_PICTURE");
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    f.codeset = codeset ? codeset : "";
     return f;
 }
 

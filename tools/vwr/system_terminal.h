@@ -11,7 +11,8 @@
 
 namespace vwr {
 
-// TERM, COLORTERM and the rest, with terminfo's colour count.
+// TERM, COLORTERM and the rest, with terminfo's colour count and the
+// locale's codeset.
 TerminalFacts GatherTerminalFacts();
 
 // terminfo's "colors" for the terminal type, 0 when it has none or is unknown

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "codeset_output.h"
 #include "picture_frame.h"
 #include "picture_loader.h"
 #include "terminal_input.h"
@@ -94,11 +95,15 @@ int RunViewer(ViewerTerminal& terminal, const TerminalFacts& facts, const Pictur
     const LoadError error = file.status == PictureFile::Read ? LoadPicture(file.bytes, picture) : LoadError::None;
     const std::string problem = Problem(file, error);
     if (picture.title.empty()) picture.title = PrintableText(file.name);
-    const RenderOptions options{output, facts.linuxConsole};
+    const tv::TerminalCharset charset = tv::CharsetForCodeset(facts.codeset);
+    const RenderOptions options{output, facts.linuxConsole, ChooseSymbols(facts, charset.utf8, CodesetBlocks(charset))};
     if (problem.empty()) {
-        ShowUntilAction(terminal, [&](const ScreenSize& s) { return PictureFrame(picture, s, options); }, leave);
+        ShowUntilAction(
+            terminal, [&](const ScreenSize& s) { return InCodeset(PictureFrame(picture, s, options), charset); },
+            leave);
     } else {
-        ShowUntilAction(terminal, [&](const ScreenSize& s) { return MessageFrame(problem, s, output); }, leave);
+        ShowUntilAction(
+            terminal, [&](const ScreenSize& s) { return InCodeset(MessageFrame(problem, s, output), charset); }, leave);
     }
     terminal.Write(leave);
     return problem.empty() ? 0 : 1;

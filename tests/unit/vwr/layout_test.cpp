@@ -37,6 +37,25 @@ TEST(FitPicture, KeepsTheAspectRatioAndCentres) {
     }
 }
 
+TEST(WrapText, BreaksAtBlanksOnlyAndCutsAWordTooLong) {
+    struct Case {
+        const char* text;
+        int columns;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"1 Америка; 2 Европа", 80, {"1 Америка; 2 Европа"}},
+        {"1 Америка; 2 Европа", 11, {"1 Америка;", "2 Европа"}},
+        {"1 Америка; 2 Европа", 12, {"1 Америка; 2", "Европа"}},
+        {"1\u00a0Америка; 2\u00a0Европа", 10, {"1\u00a0Америка;", "2\u00a0Европа"}},  // held together
+        {"Австралия и Океания", 5, {"Австр", "и", "Океан"}},
+        {"  a   b  ", 3, {"a b"}},
+        {"", 10, {}},
+        {"a b", 0, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vwr::WrapText(c.text, c.columns), c.lines) << c.text << " in " << c.columns;
+}
+
 TEST(Caption, NamesThePictureAndTheWayOutAndTheTitleGivesWayFirst) {
     struct Case {
         const char* title;

@@ -89,6 +89,12 @@ TEST(PictureTitle, ComesFromTheTitleChunkAndIsSafeForATerminal) {
     vwr::Picture p;
     ASSERT_EQ(vwr::LoadPicture(cases[0].bytes, p), LoadError::None);
     EXPECT_EQ(p.title, "Карта узлов FidoNet");
+    EXPECT_EQ(p.description, "");
+    // the legend comes from "Description" the same way
+    const std::string legend = vwr_test::Chunk("iTXt", std::string("Description\0\0\0ru\0\0", 18) + "1 Зона\x1b[2J");
+    ASSERT_EQ(vwr::LoadPicture(WithChunk(cases[0].bytes, legend), p), LoadError::None);
+    EXPECT_EQ(p.title, "Карта узлов FidoNet");
+    EXPECT_EQ(p.description, "1 Зона[2J");
 }
 
 }  // namespace

@@ -188,6 +188,32 @@ TEST(Viewer, AskedToStopItLeavesItsScreenFirstAndComesBackWhole) {
     EXPECT_TRUE(EndsWith(after, t.leave));
 }
 
+TEST(Viewer, WritesInTheLocalesCodesetAndOnlyWhatTheTerminalCanDraw) {
+    const vwr::PictureFile picture{vwr::PictureFile::Read, "marvolin.emb", vwr_test::MakePng(64, 64)};
+    ScriptedTerminal utf8;
+    utf8.Input("x");
+    vwr::RunViewer(utf8, FactsFor("symbols"), picture);
+    EXPECT_EQ(utf8.written.find("\xf0\x9f\xac"), std::string::npos);  // no sextant (U+1FB00...)
+    EXPECT_NE(utf8.written.find("\xe2\x96"), std::string::npos);  // U+2580... the blocks
+
+    ScriptedTerminal koi8;
+    koi8.Input("x");
+    vwr::TerminalFacts facts = FactsFor("symbols");
+    facts.codeset = "KOI8-R";
+    vwr::RunViewer(koi8, facts, picture);
+    EXPECT_NE(koi8.written.find("marvolin.emb - \xcc\xc0\xc2\xc1\xd1 \xcb\xcc\xc1\xd7\xc9\xdb\xc1 - \xd7\xd9\xc8\xcf\xc4"),
+              std::string::npos);
+    EXPECT_EQ(koi8.written.find("любая"), std::string::npos);
+    EXPECT_EQ(koi8.written.find("\xe2\x96"), std::string::npos);  // no UTF-8 block
+    EXPECT_NE(koi8.written.find_first_of("\x8b\x8c\x8d\x8e\x8f\x90\x91\x92"), std::string::npos);  // KOI8-R's
+
+    ScriptedTerminal message;
+    message.Input("x");
+    vwr::RunViewer(message, facts, {vwr::PictureFile::Missing, "x.png", {}});
+    EXPECT_NE(message.written.find("\xeb\xc1\xd2\xd4\xc9\xce\xcb\xc1 \"x.png\" \xce\xc5 \xce\xc1\xca\xc4\xc5\xce\xc1."),
+              std::string::npos);
+}
+
 TEST(Viewer, APictureThatCannotBeShownGivesOneRussianLineAndStatusOne) {
     std::string damaged = vwr_test::MakePng(8, 8);
     damaged.resize(damaged.size() / 2);

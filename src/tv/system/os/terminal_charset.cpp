@@ -69,6 +69,7 @@ char AsciiStandIn(char32_t g) {
     case 0x00B0: return 'o';
     case 0x00AB: case 0x00BB: return '"';
     case 0x00A0: return ' ';
+    case 0x2026: return '.';
     case 0x221A: return 'V';
     case 0x2116: return 'N';
     case 0x0401: return 'E';
