@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "help/help_commands.h"
+#include "help/search_words.h"
 #include "text/cp866.h"
 #include "tv/app/program.h"
 #include "tv/base/commands.h"
@@ -22,7 +23,8 @@ using namespace text::literals;
 
 // The dialog's size, smaller on a small screen down to what its parts need.
 constexpr int MaxWidth = 72, MaxHeight = 20, MinWidth = 44, MinHeight = 13;
-constexpr int QueryLength = 80;
+// Far more than a line shows: the line scrolls, and every word counts.
+constexpr int QueryLength = 1000;
 constexpr std::size_t TitleColumns = 26;  // then the number of matches, then the excerpt
 
 // One line of the list: the title, how many matches, the first of them.
@@ -63,6 +65,12 @@ public:
     }
 
     void HandleEvent(tv::TEvent& event) override {
+        if (event.what == tv::evPaste && query_->GetState(tv::sfSelected)) {
+            // A character CP866 lacks (typed é comes as a paste too) is kept
+            // as punctuation or as a word no topic holds, never as a "?".
+            paste_ = text::Cp866ToUtf8(QueryTextFromUtf8(event.paste.view()));
+            event.paste = {paste_.data(), paste_.size()};
+        }
         tv::TDialog::HandleEvent(event);
         if (event.what == tv::evBroadcast && event.message.command == tv::cmListItemSelected &&
             event.message.infoPtr == list_) {
@@ -104,6 +112,7 @@ private:
     tv::TListBox* list_ = nullptr;
     std::string shownQuery_;
     std::vector<SearchResult> results_;
+    std::string paste_;  // a paste as the query line is given it
 };
 
 }  // namespace

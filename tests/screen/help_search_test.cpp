@@ -66,6 +66,29 @@ TEST_F(HelpSearch, WordsThatMatchNothingLeaveTheDialogOpenOnEnter) {
     Run();
 }
 
+// Typed é and € arrive as pastes: a word no topic holds, never a "?"; quotes
+// and dashes CP866 lacks separate words.
+TEST_F(HelpSearch, CharactersCp866LacksInTheQueryLine) {
+    WriteSearchReference();
+    Start().key(kbF1).key(kbF7).paste("«нодлист» — пойнт").run([&] {
+        EXPECT_NE(Driver().screenText().find("Пойнты"), std::string::npos);
+    });
+    Driver().paste("é").run([&] { EXPECT_NE(Driver().screenText().find("<пусто>"), std::string::npos); });
+    Run();
+}
+
+// Far more than the line shows: it scrolls, and the last word still counts.
+TEST_F(HelpSearch, ALongQueryKeepsEveryWord) {
+    WriteSearchReference();
+    std::string query;
+    for (int i = 0; i < 12; ++i) query += "нодлист ";
+    Start().key(kbF1).key(kbF7).type(query + "пойнт").run([&] {
+        EXPECT_NE(Driver().screenText().find("Пойнты"), std::string::npos);
+        EXPECT_EQ(Driver().screenText().find("Строка про"), std::string::npos);  // 1001 holds no "пойнт"
+    });
+    Run();
+}
+
 TEST_F(HelpSearch, OnASmallScreenTheDialogShrinksToFit) {
     WriteSearchReference();
     Start({56, 18}).key(kbF1).key(kbF7).type("нодлист").run([&] {
@@ -92,8 +115,9 @@ TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesB
     });
     Driver().key(kbShiftF7).run([&] {
         EXPECT_EQ(RowStart(Driver(), 0), Normal);
-        EXPECT_EQ(Driver().attrAt(TextX + 11, TextY + 4), Highlight);  // line 5, "нодлист" of "нодлисты"
-        EXPECT_EQ(Driver().attrAt(TextX + 18, TextY + 4), Normal);     // the word's ending is not the match
+        EXPECT_EQ(Driver().attrAt(TextX + 11, TextY + 4), Highlight);  // line 5, "нодлисты"
+        EXPECT_EQ(Driver().attrAt(TextX + 18, TextY + 4), Highlight);  // the whole word found
+        EXPECT_EQ(Driver().attrAt(TextX + 19, TextY + 4), Normal);
     });
     // Line 30 lies out of sight: it comes to the upper third of the 16 rows.
     Driver().key(kbF7).run([&] {
@@ -124,14 +148,15 @@ TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesB
 TEST_F(HelpSearch, EscClearsTheMatchThenF7AsksAgainWithTheLastWords) {
     WriteSearchReference();
     ClearHistory();
-    // The second result: the contents, which names the topic.
+    // The contents only lists the topic: it is never a result.
     Start().key(kbF1).key(kbF7).type("пойнт").key(kbTab).key(kbDown).key(kbEnter).run([&] {
-        EXPECT_EQ(Trimmed(TextRow(0)), "Содержание");
-        EXPECT_EQ(Viewer()->Search.Results.size(), 2u);
+        EXPECT_EQ(Trimmed(TextRow(0)), "Пойнты");
+        EXPECT_EQ(Viewer()->Search.Results.size(), 1u);
+        EXPECT_EQ(RowStart(Driver(), 0), Highlight);
     });
     Driver().key(kbEsc).run([&] {
         ASSERT_NE(Window(), nullptr);
-        EXPECT_EQ(Driver().attrAt(TextX + 12, TextY + 2), Ref);
+        EXPECT_EQ(RowStart(Driver(), 0), Normal);
     });
     Driver().key(kbF7).run([&] {
         // The words are in the dialog's history list, and the dialog shows them again.
@@ -149,7 +174,7 @@ TEST_F(HelpSearch, TheFidoNetMenuSearchesFromTheDesktopAndOpensTheTopicZoomed) {
         ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Window()->Size, TPoint({80, 25}));
         EXPECT_EQ(Trimmed(Text(2, 1, 60)), "Пойнты");
-        EXPECT_EQ(Driver().attrAt(2, 3), Highlight);
+        EXPECT_EQ(Driver().attrAt(2, 1), Highlight);  // "пойнта" finds the title's other form
     });
     Driver().key(kbEsc).key(kbEsc).run([&] { EXPECT_EQ(Window(), nullptr); });
     Run();
