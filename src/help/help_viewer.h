@@ -101,7 +101,7 @@ private:
 
     // Search: the dialog, the next match, scrolling a match into view.
     void OpenSearch();
-    void ShowResult(std::size_t result);
+    void ShowResult(std::size_t result, std::size_t match = 0);
     void NextMatch();
     void RevealMatch();
     const SearchMatch* ShownMatch() const;  // nullptr when none is

@@ -36,6 +36,17 @@ std::string ResultLine(const SearchResult& r) {
     return line + count + "  " + r.Excerpt;
 }
 
+// Keeps only the words that opened a topic: leaving the line records nothing,
+// the dialog records the words when a topic is chosen.
+class QueryHistory : public tv::THistory {
+public:
+    using tv::THistory::THistory;
+    void HandleEvent(tv::TEvent& event) override {
+        if (event.what == tv::evBroadcast && event.message.command == tv::cmReleasedFocus) return;
+        tv::THistory::HandleEvent(event);
+    }
+};
+
 class SearchDialog : public tv::TDialog {
 public:
     SearchDialog(const ReferenceSearch& search, const SearchState& state, tv::TPoint size)
@@ -46,7 +57,7 @@ public:
         query_ = new tv::TInputLine(tv::TRect(3, 3, width - 6, 4), QueryLength);
         Insert(query_);
         Insert(new tv::TLabel(tv::TRect(2, 2, 20, 3), "~С~лова для поиска"_cp, query_));
-        Insert(new tv::THistory(tv::TRect(width - 6, 3, width - 3, 4), query_, SearchHistoryId));
+        Insert(new QueryHistory(tv::TRect(width - 6, 3, width - 3, 4), query_, SearchHistoryId));
         auto* bar = new tv::TScrollBar(tv::TRect(width - 4, 6, width - 3, height - 4));
         Insert(bar);
         list_ = new tv::TListBox(tv::TRect(3, 6, width - 4, height - 4), 1, bar);

@@ -131,13 +131,12 @@ TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesB
     });
     Driver().key(kbAltF1).run([&] { EXPECT_EQ(Trimmed(TextRow(0)), "Нодлист"); });
     Driver().key(kbAltF1).run([&] { EXPECT_EQ(Trimmed(TextRow(0)), "Содержание"); });
-    // Forward again: the topic without its match, which Shift-F7 shows again.
+    // Forward again: the topic without its match; Shift-F7 goes on from the
+    // match last shown, its last one: round to the first result's first match.
     Driver().key(kbAltF2).key(kbAltF2).run([&] {
         EXPECT_EQ(Trimmed(TextRow(0)), "Пойнты");
         EXPECT_EQ(Driver().attrAt(TextX + 13, TextY + 2), Normal);
     });
-    Driver().key(kbShiftF7).run([&] { EXPECT_EQ(Driver().attrAt(TextX + 13, TextY + 2), Highlight); });
-    // Past the last result: round to the first one's first match.
     Driver().key(kbShiftF7).run([&] {
         EXPECT_EQ(Trimmed(TextRow(0)), "Нодлист");
         EXPECT_EQ(RowStart(Driver(), 0), Highlight);
@@ -165,6 +164,34 @@ TEST_F(HelpSearch, EscClearsTheMatchThenF7AsksAgainWithTheLastWords) {
         EXPECT_EQ(Trimmed(Text(8, 5, 60)), "пойнт");
     });
     Driver().key(kbEsc).key(kbEsc).run([&] { EXPECT_EQ(Window(), nullptr); });
+    Run();
+}
+
+// Back in the topic after the reader went elsewhere: Shift-F7 goes on from
+// the match last shown, never back to the first one.
+TEST_F(HelpSearch, ShiftF7GoesOnFromTheMatchLastShownAfterGoingAway) {
+    WriteSearchReference();
+    Start().key(kbF1).key(kbF7).type("нодлист\r").key(kbShiftF7).run([&] {
+        EXPECT_EQ(Driver().attrAt(TextX + 11, TextY + 4), Highlight);  // the second match, line 5
+    });
+    Driver().key(kbAltF1).key(kbAltF2).key(kbShiftF7).run([&] {
+        EXPECT_EQ(Viewer()->HistoryContext[0], 1001);
+        EXPECT_EQ(Viewer()->Delta.Y, 30 - 1 - 16 / 3);  // the third, line 30
+        EXPECT_EQ(Viewer()->Search.Match, 2u);
+    });
+    Run();
+}
+
+TEST_F(HelpSearch, OnlyWordsThatOpenedATopicGoIntoTheHistory) {
+    WriteSearchReference();
+    ClearHistory();
+    Start().key(kbF1).key(kbF7).type("фидонет").key(kbEsc).key(kbF7).type("нодлист").key(kbTab).key(kbEsc).run([&] {
+        EXPECT_EQ(HistoryCount(help::SearchHistoryId), 0);
+    });
+    Driver().key(kbF7).key(kbCtrlY).type("пойнт\r").run([&] {
+        EXPECT_EQ(HistoryCount(help::SearchHistoryId), 1);
+        EXPECT_EQ(HistoryStr(help::SearchHistoryId, 0), Cp("пойнт"));
+    });
     Run();
 }
 
