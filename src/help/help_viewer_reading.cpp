@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "help/help_viewer.h"
+#include "text/keyboard_layout.h"
 #include "text/search_fold.h"
 #include "tv/app/program.h"
 #include "tv/base/draw_buffer.h"
@@ -68,16 +69,19 @@ bool HelpViewer::TypeAhead(uint8_t ch) {
     const char folded = char(text::SearchFold866(ch));
     if (typed_.empty() && folded == ' ') return false;
     // A longer beginning may still fit the selected reference; a first
-    // letter looks from the next one on.
-    std::string wanted = typed_ + folded;
-    int16_t found = CrossRefBeginningWith(wanted, typed_.empty() ? int16_t(Selected + 1) : Selected);
-    if (found == 0 && std::all_of(wanted.begin(), wanted.end(), [&](char c) { return c == folded; })) {
+    // letter looks from the next one on. What matches nothing is kept all
+    // the same, so that the next letter lengthens it rather than starting over.
+    const int16_t first = typed_.empty() ? int16_t(Selected + 1) : Selected;
+    typed_ += folded;
+    int16_t found = CrossRefBeginningWith(typed_, first);
+    if (found == 0 && std::all_of(typed_.begin(), typed_.end(), [&](char c) { return c == folded; })) {
         // The same letter again steps on to the next reference beginning with it.
-        wanted = std::string(1, folded);
-        found = CrossRefBeginningWith(wanted, int16_t(Selected + 1));
+        found = CrossRefBeginningWith(std::string(1, folded), int16_t(Selected + 1));
+        if (found != 0) typed_ = std::string(1, folded);
     }
+    // Typed in the other keyboard layout.
+    if (found == 0) found = CrossRefBeginningWith(text::OtherLayout866(typed_), first);
     if (found == 0) return false;
-    typed_ = wanted;
     Selected = found;
     RevealSelection();
     return true;
