@@ -13,8 +13,9 @@ namespace help {
 namespace {
 
 constexpr std::size_t MaxTitleLength = 255;
-// Characters of context on either side of an excerpt's match.
-constexpr int ExcerptBefore = 24, ExcerptAfter = 48;
+// Characters of context on either side of an excerpt's match: after it as
+// much as the widest list shows.
+constexpr int ExcerptBefore = 24, ExcerptAfter = 160;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || uint8_t(c) == 0xFF; }
 

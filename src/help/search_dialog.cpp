@@ -21,16 +21,20 @@ namespace {
 
 using namespace text::literals;
 
-// The dialog's size, smaller on a small screen down to what its parts need.
-constexpr int MaxWidth = 72, MaxHeight = 20, MinWidth = 44, MinHeight = 13;
+// The dialog takes the screen but for a margin, down to what its parts need;
+// a wider list gives titles and excerpts more room.
+constexpr int Margin = 8, MarginRows = 5, MinWidth = 44, MinHeight = 13;
 // Far more than a line shows: the line scrolls, and every word counts.
 constexpr int QueryLength = 1000;
-constexpr std::size_t TitleColumns = 26;  // then the number of matches, then the excerpt
+// The title's share of a list line; then the number of matches, then the excerpt.
+constexpr int MinTitleColumns = 26, MaxTitleColumns = 60;
+
+std::size_t TitleColumns(int listWidth) { return std::size_t(std::clamp(listWidth * 2 / 5, MinTitleColumns, MaxTitleColumns)); }
 
 // One line of the list: the title, how many matches, the first of them.
-std::string ResultLine(const SearchResult& r) {
-    std::string line = r.Title.substr(0, TitleColumns);
-    line.resize(TitleColumns, ' ');
+std::string ResultLine(const SearchResult& r, std::size_t titleColumns) {
+    std::string line = r.Title.substr(0, titleColumns);
+    line.resize(titleColumns, ' ');
     std::string count = std::to_string(r.Matches.size());
     if (count.size() < 4) count.insert(0, 4 - count.size(), ' ');
     return line + count + "  " + r.Excerpt;
@@ -114,7 +118,8 @@ private:
     void ShowResults() {
         std::vector<std::string> lines;
         lines.reserve(results_.size());
-        for (const SearchResult& r : results_) lines.push_back(ResultLine(r));
+        const std::size_t titleColumns = TitleColumns(list_->Size.X);
+        for (const SearchResult& r : results_) lines.push_back(ResultLine(r, titleColumns));
         list_->NewList(std::move(lines));
     }
 
@@ -131,7 +136,7 @@ private:
 bool RunSearchDialog(const ReferenceSearch& search, SearchState& state) {
     tv::TProgram& app = *tv::TProgram::Application;
     const tv::TPoint screen = app.Size;
-    const tv::TPoint size{std::clamp(screen.X - 8, MinWidth, MaxWidth), std::clamp(screen.Y - 5, MinHeight, MaxHeight)};
+    const tv::TPoint size{std::max(screen.X - Margin, MinWidth), std::max(screen.Y - MarginRows, MinHeight)};
     auto* dialog = new SearchDialog(search, state, size);
     std::unique_ptr<tv::TView> valid(app.ValidView(dialog));
     if (!valid) return false;

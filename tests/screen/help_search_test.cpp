@@ -105,6 +105,21 @@ TEST_F(HelpSearch, OnASmallScreenTheDialogShrinksToFit) {
     Run();
 }
 
+TEST_F(HelpSearch, OnALargeScreenTheDialogGrowsAndSoDoTheTitles) {
+    WriteSearchReference();
+    Start({200, 60}).key(kbF1).key(kbF7).type("нодлист").run([&] {
+        auto* dialog = dynamic_cast<TDialog*>(App().Current);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Size, TPoint({192, 55}));
+        const std::string screen = Driver().screenText();
+        // Titles get 2/5 of the list, at most 60 columns: the count stands behind them.
+        const std::size_t row = screen.find("Пойнты");
+        ASSERT_NE(row, std::string::npos);
+        EXPECT_NE(screen.find("Пойнты" + std::string(60 - 6 + 3, ' ') + "1  "), std::string::npos);
+    });
+    Run();
+}
+
 TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesBack) {
     WriteSearchReference();
     Start().key(kbF1).key(kbF7).type("нодлист\r").run([&] {

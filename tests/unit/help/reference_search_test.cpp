@@ -142,10 +142,11 @@ TEST_F(ReferenceSearchTest, ResultsCarryTitleMatchesAndExcerpt) {
     // each the whole word found.
     EXPECT_EQ(results[0].Matches, (std::vector<SearchMatch>{{0, 7}, {9, 7}, {40, 8}}));
     // The excerpt shows the text below the title.
-    EXPECT_EQ(results[0].Excerpt, Cp("Нодлист - список узлов. Формат нодлиста описан в"));
+    EXPECT_EQ(results[0].Excerpt, Cp("Нодлист - список узлов. Формат нодлиста описан в FTS-5000."));
     EXPECT_EQ(results[1].Title, Cp("Пойнты"));
     // From a word's beginning, on one line.
-    EXPECT_EQ(results[1].Excerpt, Cp("Пойнт не входит в нодлист, у него свой пойнтлист. Нодлист, нодлист и ещё"));
+    EXPECT_EQ(results[1].Excerpt,
+              Cp("Пойнт не входит в нодлист, у него свой пойнтлист. Нодлист, нодлист и ещё раз нодлист. Час почтовый не для него."));
 }
 
 TEST_F(ReferenceSearchTest, TwoWordsAtOnePlaceGiveOneMatchTheLongerOne) {
