@@ -94,6 +94,7 @@ private:
     void GoForward();
     bool HandleReaderKey(const tv::KeyDownEvent& key);  // true when it used the key
     void PaintExtras(tv::TDrawBuffer& b, int line, int width);
+    uint8_t MatchAttribute() const;  // the shown match's look
 
     // Type-ahead: the typed letters select a cross-reference by its beginning.
     bool TypeAhead(uint8_t ch);

@@ -104,20 +104,31 @@ int16_t HelpViewer::CrossRefBeginningWith(std::string_view folded, int16_t first
 
 void HelpViewer::PaintExtras(tv::TDrawBuffer& b, int line, int width) {
     const uint8_t selected = uint8_t(GetColor(3));
-    auto paint = [&](int column, int length) {
+    auto paint = [&](int column, int length, uint8_t attr) {
         for (int cell = std::max(column - Delta.X, 0); cell < column - Delta.X + length && cell < width; ++cell)
-            b.PutAttribute(cell, selected);
+            b.PutAttribute(cell, attr);
     };
     if (SelectionStart != SelectionEnd) {
         const int lineStart = Topic->TextPositionAt(0, line);
         const int lineEnd = Topic->TextPositionAt(std::numeric_limits<int>::max(), line);
         const int from = std::max(SelectionStart, lineStart), to = std::min(SelectionEnd, lineEnd);
-        if (from < to) paint(from - lineStart, to - from);
+        if (from < to) paint(from - lineStart, to - from, selected);
     }
     if (const SearchMatch* match = ShownMatch()) {
         const TextPlace place = Topic->LocateText(match->Position);
-        if (place.Line == line) paint(place.Column, match->Length);
+        if (place.Line == line) paint(place.Column, match->Length, MatchAttribute());
     }
+}
+
+// The palette's entries are fixed, so the match takes the selected
+// reference's colours the other way round (blue on yellow where that is
+// yellow on blue); where that would look like the text itself, as in
+// monochrome, the selected look made bright.
+uint8_t HelpViewer::MatchAttribute() const {
+    const uint8_t selected = uint8_t(GetColor(3));
+    const uint8_t swapped = uint8_t((selected << 4) | (selected >> 4));
+    const bool likeText = swapped == uint8_t(GetColor(1)) || swapped == uint8_t(GetColor(2)) || swapped == selected;
+    return likeText ? uint8_t(selected | 0x0F) : swapped;
 }
 
 }  // namespace help

@@ -17,7 +17,8 @@ namespace {
 using namespace tv;
 using namespace text::literals;
 
-constexpr uint8_t Normal = 0x30, Ref = 0x3E, Highlight = 0x1E;
+// The match: the selected reference's yellow on blue the other way round.
+constexpr uint8_t Normal = 0x30, Match = 0xE1;
 
 std::string Cp(std::string_view utf8) { return text::Utf8ToCp866(utf8).value(); }
 
@@ -125,13 +126,13 @@ TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesB
     Start().key(kbF1).key(kbF7).type("нодлист\r").run([&] {
         EXPECT_EQ(Trimmed(TextRow(0)), "Нодлист");
         // The first match is the title's word, in the selected reference colour.
-        EXPECT_EQ(RowStart(Driver(), 0), Highlight);
+        EXPECT_EQ(RowStart(Driver(), 0), Match);
         EXPECT_EQ(RowStart(Driver(), 0, 7), Normal);
     });
     Driver().key(kbShiftF7).run([&] {
         EXPECT_EQ(RowStart(Driver(), 0), Normal);
-        EXPECT_EQ(Driver().attrAt(TextX + 11, TextY + 4), Highlight);  // line 5, "нодлисты"
-        EXPECT_EQ(Driver().attrAt(TextX + 18, TextY + 4), Highlight);  // the whole word found
+        EXPECT_EQ(Driver().attrAt(TextX + 11, TextY + 4), Match);  // line 5, "нодлисты"
+        EXPECT_EQ(Driver().attrAt(TextX + 18, TextY + 4), Match);  // the whole word found
         EXPECT_EQ(Driver().attrAt(TextX + 19, TextY + 4), Normal);
     });
     // Line 30 lies out of sight: it comes to the upper third of the 16 rows.
@@ -142,7 +143,7 @@ TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesB
     // Past the last match: the next topic of the results, as a new step.
     Driver().key(kbShiftF7).run([&] {
         EXPECT_EQ(Trimmed(TextRow(0)), "Пойнты");
-        EXPECT_EQ(Driver().attrAt(TextX + 13, TextY + 2), Highlight);
+        EXPECT_EQ(Driver().attrAt(TextX + 13, TextY + 2), Match);
     });
     Driver().key(kbAltF1).run([&] { EXPECT_EQ(Trimmed(TextRow(0)), "Нодлист"); });
     Driver().key(kbAltF1).run([&] { EXPECT_EQ(Trimmed(TextRow(0)), "Содержание"); });
@@ -154,9 +155,30 @@ TEST_F(HelpSearch, EnterOpensTheBestTopicAtItsFirstMatchShiftF7GoesOnAltF1ComesB
     });
     Driver().key(kbShiftF7).run([&] {
         EXPECT_EQ(Trimmed(TextRow(0)), "Нодлист");
-        EXPECT_EQ(RowStart(Driver(), 0), Highlight);
+        EXPECT_EQ(RowStart(Driver(), 0), Match);
     });
     Run();
+}
+
+// The match, the selected reference and a selection each look their own in
+// every display mode: after Enter on a result the reader tells them apart.
+TEST_F(HelpSearch, TheMatchLooksUnlikeTheSelectedReferenceAndASelection) {
+    struct ModeLooks {
+        DisplayMode mode;
+        uint8_t match, selected;
+    };
+    for (const ModeLooks c : {ModeLooks{DisplayMode::Color, 0xE1, 0x1E}, ModeLooks{DisplayMode::BlackWhite, 0x7F, 0x70},
+                              ModeLooks{DisplayMode::Monochrome, 0x7F, 0x70}}) {
+        WriteSearchReference();
+        // The contents' reference "Узлы" stays selected while the match is shown in its topic.
+        Start().setDisplayMode(c.mode);
+        Driver().key(kbF1).key(kbF7).type("нодлист\r").run([&] {
+            EXPECT_EQ(RowStart(Driver(), 0), c.match);
+            EXPECT_NE(c.match, c.selected);
+        });
+        Driver().key(kbAltF1).run([&] { EXPECT_EQ(Driver().attrAt(TextX + 6, TextY + 2), c.selected); });
+        Run();
+    }
 }
 
 TEST_F(HelpSearch, EscClearsTheMatchThenF7AsksAgainWithTheLastWords) {
@@ -166,7 +188,7 @@ TEST_F(HelpSearch, EscClearsTheMatchThenF7AsksAgainWithTheLastWords) {
     Start().key(kbF1).key(kbF7).type("пойнт").key(kbTab).key(kbDown).key(kbEnter).run([&] {
         EXPECT_EQ(Trimmed(TextRow(0)), "Пойнты");
         EXPECT_EQ(Viewer()->Search.Results.size(), 1u);
-        EXPECT_EQ(RowStart(Driver(), 0), Highlight);
+        EXPECT_EQ(RowStart(Driver(), 0), Match);
     });
     Driver().key(kbEsc).run([&] {
         ASSERT_NE(Window(), nullptr);
@@ -187,7 +209,7 @@ TEST_F(HelpSearch, EscClearsTheMatchThenF7AsksAgainWithTheLastWords) {
 TEST_F(HelpSearch, ShiftF7GoesOnFromTheMatchLastShownAfterGoingAway) {
     WriteSearchReference();
     Start().key(kbF1).key(kbF7).type("нодлист\r").key(kbShiftF7).run([&] {
-        EXPECT_EQ(Driver().attrAt(TextX + 11, TextY + 4), Highlight);  // the second match, line 5
+        EXPECT_EQ(Driver().attrAt(TextX + 11, TextY + 4), Match);  // the second match, line 5
     });
     Driver().key(kbAltF1).key(kbAltF2).key(kbShiftF7).run([&] {
         EXPECT_EQ(Viewer()->HistoryContext[0], 1001);
@@ -216,7 +238,7 @@ TEST_F(HelpSearch, TheFidoNetMenuSearchesFromTheDesktopAndOpensTheTopicZoomed) {
         ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Window()->Size, TPoint({80, 25}));
         EXPECT_EQ(Trimmed(Text(2, 1, 60)), "Пойнты");
-        EXPECT_EQ(Driver().attrAt(2, 1), Highlight);  // "пойнта" finds the title's other form
+        EXPECT_EQ(Driver().attrAt(2, 1), Match);  // "пойнта" finds the title's other form
     });
     Driver().key(kbEsc).key(kbEsc).run([&] { EXPECT_EQ(Window(), nullptr); });
     Run();
