@@ -26,9 +26,9 @@ struct SearchMatch {
 
 struct SearchResult {
     uint16_t Context = 0;
-    std::string Title;                  // CP866, the topic's first line
-    std::vector<SearchMatch> Matches;   // in text order, never empty
-    std::string Excerpt;                // the first match with a few words around it, on one line
+    std::string Title;                 // CP866, the topic's first line
+    std::vector<SearchMatch> Matches;  // in text order, never empty
+    std::string Excerpt;               // the first match with a few words around it, on one line
 };
 
 class ReferenceSearch {

@@ -29,7 +29,9 @@ constexpr int QueryLength = 1000;
 // The title's share of a list line; then the number of matches, then the excerpt.
 constexpr int MinTitleColumns = 26, MaxTitleColumns = 60;
 
-std::size_t TitleColumns(int listWidth) { return std::size_t(std::clamp(listWidth * 2 / 5, MinTitleColumns, MaxTitleColumns)); }
+std::size_t TitleColumns(int listWidth) {
+    return std::size_t(std::clamp(listWidth * 2 / 5, MinTitleColumns, MaxTitleColumns));
+}
 
 // One line of the list: the title, how many matches, the first of them.
 std::string ResultLine(const SearchResult& r, std::size_t titleColumns) {

@@ -44,8 +44,8 @@ bool IsQuotationMark(char32_t cp) {
 
 // General punctuation (dashes, ellipsis, spaces), Latin-1's inverted marks and №.
 bool IsPunctuation(char32_t cp) {
-    return (cp >= 0x2000 && cp <= 0x206F) || cp == 0xA1 || cp == 0xBF || cp == 0xA7 || cp == 0xB6 ||
-           cp == 0x2116 || (cp >= 0x3000 && cp <= 0x3003);
+    return (cp >= 0x2000 && cp <= 0x206F) || cp == 0xA1 || cp == 0xBF || cp == 0xA7 || cp == 0xB6 || cp == 0x2116 ||
+           (cp >= 0x3000 && cp <= 0x3003);
 }
 
 }  // namespace

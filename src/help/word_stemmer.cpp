@@ -19,7 +19,8 @@ bool IsInnerMark(uint8_t c) { return c == '-'; }
 
 Script ScriptOf(std::string_view word) {
     auto all = [&](bool (*letter)(uint8_t)) {
-        return std::all_of(word.begin(), word.end(), [&](char c) { return letter(uint8_t(c)) || IsInnerMark(uint8_t(c)); });
+        return std::all_of(word.begin(), word.end(),
+                           [&](char c) { return letter(uint8_t(c)) || IsInnerMark(uint8_t(c)); });
     };
     if (all(IsCyrillic)) return Script::Cyrillic;
     if (all(IsLatin)) return Script::Latin;
@@ -61,7 +62,8 @@ std::string WordStemmer::Stem(std::string_view folded) {
     std::string lower = LowerUtf8(folded);
     if (script == Script::Other) return lower;
     sb_stemmer* stemmer = script == Script::Cyrillic ? russian_ : english_;
-    const sb_symbol* stem = sb_stemmer_stem(stemmer, reinterpret_cast<const sb_symbol*>(lower.data()), int(lower.size()));
+    const sb_symbol* stem = sb_stemmer_stem(stemmer, reinterpret_cast<const sb_symbol*>(lower.data()),
+                                            int(lower.size()));
     if (stem == nullptr) return lower;
     return std::string(reinterpret_cast<const char*>(stem), std::size_t(sb_stemmer_length(stemmer)));
 }

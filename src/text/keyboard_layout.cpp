@@ -11,9 +11,8 @@ namespace {
 
 // The Cyrillic letters that lie on punctuation keys of the Latin layout (Ё
 // too, but folded text has Е in its place).
-constexpr std::array<std::pair<uint8_t, char>, 6> PunctuationKeys = {{
-    {0x81, ','}, {0x86, ';'}, {0x95, '['}, {0x9A, ']'}, {0x9D, '\''}, {0x9E, '.'},
-}};
+constexpr std::array<std::pair<uint8_t, char>, 6> PunctuationKeys = {
+    {{0x81, ','}, {0x86, ';'}, {0x95, '['}, {0x9A, ']'}, {0x9D, '\''}, {0x9E, '.'}}};
 
 uint8_t OnOtherLayout(uint8_t c) {
     if (c >= 0x80 && c <= 0x9F) {

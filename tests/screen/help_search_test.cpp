@@ -222,9 +222,8 @@ TEST_F(HelpSearch, ShiftF7GoesOnFromTheMatchLastShownAfterGoingAway) {
 TEST_F(HelpSearch, OnlyWordsThatOpenedATopicGoIntoTheHistory) {
     WriteSearchReference();
     ClearHistory();
-    Start().key(kbF1).key(kbF7).type("фидонет").key(kbEsc).key(kbF7).type("нодлист").key(kbTab).key(kbEsc).run([&] {
-        EXPECT_EQ(HistoryCount(help::SearchHistoryId), 0);
-    });
+    Start().key(kbF1).key(kbF7).type("фидонет").key(kbEsc).key(kbF7).type("нодлист").key(kbTab).key(kbEsc).run(
+        [&] { EXPECT_EQ(HistoryCount(help::SearchHistoryId), 0); });
     Driver().key(kbF7).key(kbCtrlY).type("пойнт\r").run([&] {
         EXPECT_EQ(HistoryCount(help::SearchHistoryId), 1);
         EXPECT_EQ(HistoryStr(help::SearchHistoryId, 0), Cp("пойнт"));

@@ -193,7 +193,8 @@ void Parser::SameSpellings(int line, std::string_view args) {
         if (ConvertPlain(args.substr(0, space), At(line), diag_, word)) {
             const std::vector<help::TextWord> words = help::WordsOf(text::SearchFolded(word));
             if (words.size() != 1 || words[0].Length != int(word.size()))
-                diag_.Error(At(line), "@same takes single words; \"" + std::string(args.substr(0, space)) + "\" is not one");
+                diag_.Error(At(line),
+                            "@same takes single words; \"" + std::string(args.substr(0, space)) + "\" is not one");
             else
                 group.Words.push_back(std::move(word));
         }

@@ -18,7 +18,8 @@ void CheckSpellings(const std::vector<SpellingGroup>& groups, Diagnostics& diag)
         for (const std::string& word : groups[g].Words) {
             const auto [at, added] = groupOfStem.try_emplace(stemmer.Stem(text::SearchFolded(word)), g);
             if (!added && at->second != g)
-                diag.Error(groups[g].Place, "\"" + text::Cp866ToUtf8(word) + "\" is already in the @same line at line " +
+                diag.Error(groups[g].Place, "\"" + text::Cp866ToUtf8(word) +
+                                                "\" is already in the @same line at line " +
                                                 std::to_string(groups[at->second].Place.Line));
         }
     }

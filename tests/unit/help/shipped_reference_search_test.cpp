@@ -58,8 +58,8 @@ TEST_F(ShippedReferenceSearch, TheObviousTopicComesFirstOrIsFound) {
         const std::vector<std::string> titles = Titles(c.query);
         const auto at = std::find(titles.begin(), titles.end(), c.title);
         ASSERT_NE(at, titles.end()) << c.query << " misses " << c.title;
-        EXPECT_LT(std::size_t(at - titles.begin()), c.within) << c.query << ": " << c.title << " comes "
-                                                              << at - titles.begin() + 1 << ", first " << titles[0];
+        EXPECT_LT(std::size_t(at - titles.begin()), c.within)
+            << c.query << ": " << c.title << " comes " << at - titles.begin() + 1 << ", first " << titles[0];
     }
 }
 

@@ -16,10 +16,12 @@ namespace {
 
 TEST(HlpcSpellings, TheSearchFindsEverySpellingOfAGroup) {
     ScratchDir dir;
-    const CompileResult run = CompileSource(dir, "@same FidoNet Фидонет Фидо\n"
-                                                 "@topic top 0\n@title Начало\nО сети Фидонет, о {прочем|other} и {все темы|list}.\n"
-                                                 "@topic other\n@title Прочее\nСеть FidoNet. {Начало|top}\n"
-                                                 "@topic list\n@title Все темы\n@index\n");
+    const CompileResult run = CompileSource(
+        dir,
+        "@same FidoNet Фидонет Фидо\n"
+        "@topic top 0\n@title Начало\nО сети Фидонет, о {прочем|other} и {все темы|list}.\n"
+        "@topic other\n@title Прочее\nСеть FidoNet. {Начало|top}\n"
+        "@topic list\n@title Все темы\n@index\n");
     ASSERT_EQ(run.Status, 0) << run.Err;
     help::RegisterHelpTypes();
     help::HelpFile file(std::make_unique<tv::TDosStream>(dir.File("OUT.HLP"), tv::stOpenRead));
