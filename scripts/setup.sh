@@ -4,7 +4,8 @@
 set -euo pipefail
 
 # The picture viewer needs libchafa (whose pkg-config file needs GLib's) and libpng.
-runtime=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev)
+# The reference search stems words with libstemmer.
+runtime=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev libstemmer-dev)
 packages=("${runtime[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux screen clang libclang-rt-14-dev dpkg-dev lintian locales python3)
 if [ "${1:-}" = "--runtime-only" ]; then
     packages=("${runtime[@]}")

@@ -12,5 +12,8 @@ constexpr uint16_t cmHelpBack = 101;
 constexpr uint16_t hcPicture = 261;
 // The search over the reference: its dialog and the FidoNet menu's item.
 constexpr uint16_t hcSearchReference = 24;
+// The topic the compiler writes the search's equal spellings into, one group
+// a line; never shown.
+constexpr uint16_t hcSpellings = 999;
 
 }  // namespace help

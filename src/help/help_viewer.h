@@ -94,6 +94,7 @@ private:
     void GoForward();
     bool HandleReaderKey(const tv::KeyDownEvent& key);  // true when it used the key
     void PaintExtras(tv::TDrawBuffer& b, int line, int width);
+    uint8_t MatchAttribute() const;  // the shown match's look
 
     // Type-ahead: the typed letters select a cross-reference by its beginning.
     bool TypeAhead(uint8_t ch);
@@ -101,7 +102,7 @@ private:
 
     // Search: the dialog, the next match, scrolling a match into view.
     void OpenSearch();
-    void ShowResult(std::size_t result);
+    void ShowResult(std::size_t result, std::size_t match = 0);
     void NextMatch();
     void RevealMatch();
     const SearchMatch* ShownMatch() const;  // nullptr when none is

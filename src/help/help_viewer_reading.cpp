@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "help/help_viewer.h"
+#include "text/keyboard_layout.h"
 #include "text/search_fold.h"
 #include "tv/app/program.h"
 #include "tv/base/draw_buffer.h"
@@ -68,16 +69,19 @@ bool HelpViewer::TypeAhead(uint8_t ch) {
     const char folded = char(text::SearchFold866(ch));
     if (typed_.empty() && folded == ' ') return false;
     // A longer beginning may still fit the selected reference; a first
-    // letter looks from the next one on.
-    std::string wanted = typed_ + folded;
-    int16_t found = CrossRefBeginningWith(wanted, typed_.empty() ? int16_t(Selected + 1) : Selected);
-    if (found == 0 && std::all_of(wanted.begin(), wanted.end(), [&](char c) { return c == folded; })) {
+    // letter looks from the next one on. What matches nothing is kept all
+    // the same, so that the next letter lengthens it rather than starting over.
+    const int16_t first = typed_.empty() ? int16_t(Selected + 1) : Selected;
+    typed_ += folded;
+    int16_t found = CrossRefBeginningWith(typed_, first);
+    if (found == 0 && std::all_of(typed_.begin(), typed_.end(), [&](char c) { return c == folded; })) {
         // The same letter again steps on to the next reference beginning with it.
-        wanted = std::string(1, folded);
-        found = CrossRefBeginningWith(wanted, int16_t(Selected + 1));
+        found = CrossRefBeginningWith(std::string(1, folded), int16_t(Selected + 1));
+        if (found != 0) typed_ = std::string(1, folded);
     }
+    // Typed in the other keyboard layout.
+    if (found == 0) found = CrossRefBeginningWith(text::OtherLayout866(typed_), first);
     if (found == 0) return false;
-    typed_ = wanted;
     Selected = found;
     RevealSelection();
     return true;
@@ -100,20 +104,31 @@ int16_t HelpViewer::CrossRefBeginningWith(std::string_view folded, int16_t first
 
 void HelpViewer::PaintExtras(tv::TDrawBuffer& b, int line, int width) {
     const uint8_t selected = uint8_t(GetColor(3));
-    auto paint = [&](int column, int length) {
+    auto paint = [&](int column, int length, uint8_t attr) {
         for (int cell = std::max(column - Delta.X, 0); cell < column - Delta.X + length && cell < width; ++cell)
-            b.PutAttribute(cell, selected);
+            b.PutAttribute(cell, attr);
     };
     if (SelectionStart != SelectionEnd) {
         const int lineStart = Topic->TextPositionAt(0, line);
         const int lineEnd = Topic->TextPositionAt(std::numeric_limits<int>::max(), line);
         const int from = std::max(SelectionStart, lineStart), to = std::min(SelectionEnd, lineEnd);
-        if (from < to) paint(from - lineStart, to - from);
+        if (from < to) paint(from - lineStart, to - from, selected);
     }
     if (const SearchMatch* match = ShownMatch()) {
         const TextPlace place = Topic->LocateText(match->Position);
-        if (place.Line == line) paint(place.Column, match->Length);
+        if (place.Line == line) paint(place.Column, match->Length, MatchAttribute());
     }
+}
+
+// The palette's entries are fixed, so the match takes the selected
+// reference's colours the other way round (blue on yellow where that is
+// yellow on blue); where that would look like the text itself, as in
+// monochrome, the selected look made bright.
+uint8_t HelpViewer::MatchAttribute() const {
+    const uint8_t selected = uint8_t(GetColor(3));
+    const uint8_t swapped = uint8_t((selected << 4) | (selected >> 4));
+    const bool likeText = swapped == uint8_t(GetColor(1)) || swapped == uint8_t(GetColor(2)) || swapped == selected;
+    return likeText ? uint8_t(selected | 0x0F) : swapped;
 }
 
 }  // namespace help

@@ -32,10 +32,11 @@ void HelpViewer::OpenSearch() {
     ShowResult(Search.Result);
 }
 
-void HelpViewer::ShowResult(std::size_t result) {
-    StepTo(Search.Results[result].Context);
+void HelpViewer::ShowResult(std::size_t result, std::size_t match) {
+    // Within the topic shown a match is no step to go back over.
+    if (Search.Results[result].Context != HistoryContext[0]) StepTo(Search.Results[result].Context);
     Search.Result = result;
-    Search.Match = 0;
+    Search.Match = match;
     Search.Shown = true;
     RevealMatch();
 }
@@ -43,14 +44,14 @@ void HelpViewer::ShowResult(std::size_t result) {
 void HelpViewer::NextMatch() {
     const SearchResult* current = Search.Current();
     if (current == nullptr) return;
-    if (ShownMatch() == nullptr) {
-        // Back to where the reader was in the results.
-        ShowResult(Search.Result);
-    } else if (Search.Match + 1 < current->Matches.size()) {
+    // On from the match last shown, also when the reader went elsewhere meanwhile.
+    if (Search.Match + 1 >= current->Matches.size()) {
+        ShowResult((Search.Result + 1) % Search.Results.size());
+    } else if (ShownMatch() == nullptr) {
+        ShowResult(Search.Result, Search.Match + 1);
+    } else {
         ++Search.Match;
         RevealMatch();
-    } else {
-        ShowResult((Search.Result + 1) % Search.Results.size());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "help/help_commands.h"
+#include "help/search_words.h"
 #include "text/cp866.h"
 #include "tv/app/program.h"
 #include "tv/base/commands.h"
@@ -20,19 +21,37 @@ namespace {
 
 using namespace text::literals;
 
-// The dialog's size, smaller on a small screen down to what its parts need.
-constexpr int MaxWidth = 72, MaxHeight = 20, MinWidth = 44, MinHeight = 13;
-constexpr int QueryLength = 80;
-constexpr std::size_t TitleColumns = 26;  // then the number of matches, then the excerpt
+// The dialog takes the screen but for a margin, down to what its parts need;
+// a wider list gives titles and excerpts more room.
+constexpr int Margin = 8, MarginRows = 5, MinWidth = 44, MinHeight = 13;
+// Far more than a line shows: the line scrolls, and every word counts.
+constexpr int QueryLength = 1000;
+// The title's share of a list line; then the number of matches, then the excerpt.
+constexpr int MinTitleColumns = 26, MaxTitleColumns = 60;
+
+std::size_t TitleColumns(int listWidth) {
+    return std::size_t(std::clamp(listWidth * 2 / 5, MinTitleColumns, MaxTitleColumns));
+}
 
 // One line of the list: the title, how many matches, the first of them.
-std::string ResultLine(const SearchResult& r) {
-    std::string line = r.Title.substr(0, TitleColumns);
-    line.resize(TitleColumns, ' ');
+std::string ResultLine(const SearchResult& r, std::size_t titleColumns) {
+    std::string line = r.Title.substr(0, titleColumns);
+    line.resize(titleColumns, ' ');
     std::string count = std::to_string(r.Matches.size());
     if (count.size() < 4) count.insert(0, 4 - count.size(), ' ');
     return line + count + "  " + r.Excerpt;
 }
+
+// Keeps only the words that opened a topic: leaving the line records nothing,
+// the dialog records the words when a topic is chosen.
+class QueryHistory : public tv::THistory {
+public:
+    using tv::THistory::THistory;
+    void HandleEvent(tv::TEvent& event) override {
+        if (event.what == tv::evBroadcast && event.message.command == tv::cmReleasedFocus) return;
+        tv::THistory::HandleEvent(event);
+    }
+};
 
 class SearchDialog : public tv::TDialog {
 public:
@@ -44,7 +63,7 @@ public:
         query_ = new tv::TInputLine(tv::TRect(3, 3, width - 6, 4), QueryLength);
         Insert(query_);
         Insert(new tv::TLabel(tv::TRect(2, 2, 20, 3), "~С~лова для поиска"_cp, query_));
-        Insert(new tv::THistory(tv::TRect(width - 6, 3, width - 3, 4), query_, SearchHistoryId));
+        Insert(new QueryHistory(tv::TRect(width - 6, 3, width - 3, 4), query_, SearchHistoryId));
         auto* bar = new tv::TScrollBar(tv::TRect(width - 4, 6, width - 3, height - 4));
         Insert(bar);
         list_ = new tv::TListBox(tv::TRect(3, 6, width - 4, height - 4), 1, bar);
@@ -63,6 +82,12 @@ public:
     }
 
     void HandleEvent(tv::TEvent& event) override {
+        if (event.what == tv::evPaste && query_->GetState(tv::sfSelected)) {
+            // A character CP866 lacks (typed é comes as a paste too) is kept
+            // as punctuation or as a word no topic holds, never as a "?".
+            paste_ = text::Cp866ToUtf8(QueryTextFromUtf8(event.paste.view()));
+            event.paste = {paste_.data(), paste_.size()};
+        }
         tv::TDialog::HandleEvent(event);
         if (event.what == tv::evBroadcast && event.message.command == tv::cmListItemSelected &&
             event.message.infoPtr == list_) {
@@ -95,7 +120,8 @@ private:
     void ShowResults() {
         std::vector<std::string> lines;
         lines.reserve(results_.size());
-        for (const SearchResult& r : results_) lines.push_back(ResultLine(r));
+        const std::size_t titleColumns = TitleColumns(list_->Size.X);
+        for (const SearchResult& r : results_) lines.push_back(ResultLine(r, titleColumns));
         list_->NewList(std::move(lines));
     }
 
@@ -104,6 +130,7 @@ private:
     tv::TListBox* list_ = nullptr;
     std::string shownQuery_;
     std::vector<SearchResult> results_;
+    std::string paste_;  // a paste as the query line is given it
 };
 
 }  // namespace
@@ -111,7 +138,7 @@ private:
 bool RunSearchDialog(const ReferenceSearch& search, SearchState& state) {
     tv::TProgram& app = *tv::TProgram::Application;
     const tv::TPoint screen = app.Size;
-    const tv::TPoint size{std::clamp(screen.X - 8, MinWidth, MaxWidth), std::clamp(screen.Y - 5, MinHeight, MaxHeight)};
+    const tv::TPoint size{std::max(screen.X - Margin, MinWidth), std::max(screen.Y - MarginRows, MinHeight)};
     auto* dialog = new SearchDialog(search, state, size);
     std::unique_ptr<tv::TView> valid(app.ValidView(dialog));
     if (!valid) return false;

@@ -51,8 +51,8 @@ done
 e2e_keys Enter
 e2e_wait_gone "Поиск в справочнике" || e2e_fail "Enter did not close the dialog"
 wait_row_has "$title" || e2e_fail "Enter did not open the best result \"$title\""
-# Yellow on blue: the match in the title.
-colour_row "$TOP_ROW" | grep -q -- $'\e\\[93m\e\\[44m[Нн]одлист' || e2e_fail "the match is not highlighted"
+# Blue on bright yellow: the match in the title, unlike a selected reference.
+colour_row "$TOP_ROW" | grep -q -- $'\e\\[34m\e\\[103m[Нн]одлист' || e2e_fail "the match is not in its own colours"
 
 e2e_keys M-F1
 wait_row_has "Содержание" || e2e_fail "Alt-F1 did not go back to the contents"

@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     help::RegisterHelpTypes();
     std::ostringstream messages;
     hlpc::Diagnostics diag(messages);
-    std::vector<hlpc::SourceTopic> sources;
+    hlpc::SourceReference sources;
     hlpc::ParseSource("fuzz.txt", std::string(reinterpret_cast<const char*>(data), size), diag, sources);
-    std::vector<hlpc::CompiledTopic> topics = hlpc::CompileTopics(sources, {true}, diag);
+    std::vector<hlpc::CompiledTopic> topics = hlpc::CompileTopics(sources.Topics, {true}, diag);
     hlpc::CheckReference(topics, {}, true, diag);
     hlpc::CountTotals(topics);
     if (diag.ErrorCount() > 0) return 0;

@@ -50,6 +50,13 @@ TEST_F(HelpScreen, TypedLettersSelectAnIndexEntryAndAPauseStartsAfresh) {
     Driver().type("а").run([&] { EXPECT_EQ(Viewer()->Selected, 3); });
     // After a pause it begins a new search, from the next entry on.
     Driver().advance(1500).type("а").run([&] { EXPECT_EQ(Viewer()->Selected, 4); });
+    // A first letter that fits nothing is kept: "б" lengthens "щ", never starts over.
+    Driver().advance(1500).type("щб").run([&] { EXPECT_EQ(Viewer()->Selected, 4); });
+    // Typed in the Latin layout, meant as "бан".
+    Driver().advance(1500).type(",fy").run([&] {
+        EXPECT_EQ(Viewer()->Selected, 2);
+        EXPECT_EQ(Driver().attrAt(TextX, TextY + 1), Selected);
+    });
     Run();
 }
 

@@ -9,6 +9,7 @@
 #include "hlpc/help_file_writer.h"
 #include "hlpc/reference_checks.h"
 #include "hlpc/source_parser.h"
+#include "hlpc/spellings_topic.h"
 #include "tv/streams/stream_file.h"
 
 namespace hlpc {
@@ -82,7 +83,7 @@ int RunCompiler(const std::vector<std::string>& args, std::ostream& out, std::os
                      [](const std::string& a, const std::string& b) { return BaseName(a) < BaseName(b); });
 
     Diagnostics diag(err);
-    std::vector<SourceTopic> sources;
+    SourceReference sources;
     for (const std::string& path : options->Sources) {
         std::optional<std::string> contents = ReadWholeFile(path);
         if (!contents) {
@@ -91,7 +92,8 @@ int RunCompiler(const std::vector<std::string>& args, std::ostream& out, std::os
         }
         ParseSource(path, *contents, diag, sources);
     }
-    std::vector<CompiledTopic> topics = CompileTopics(sources, {options->AllowIncomplete}, diag);
+    std::vector<CompiledTopic> topics = CompileTopics(sources.Topics, {options->AllowIncomplete}, diag);
+    CheckSpellings(sources.Spellings, diag);
     CheckReference(topics, options->Required, options->AllowIncomplete, diag);
     std::vector<TopicLength> longest = LongestTopics(topics, LongestTopicsShown, diag);
 
@@ -109,6 +111,8 @@ int RunCompiler(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "hlpc: " << diag.ErrorCount() << " errors; " << options->Output << " not written\n";
         return 1;
     }
+    // Not a topic to read: the index and the checks never see it.
+    if (!sources.Spellings.empty()) topics.push_back(SpellingsTopic(sources.Spellings));
     std::string error;
     if (!WriteHelpFile(options->Output, topics, error)) {
         err << "hlpc: " << error << '\n';

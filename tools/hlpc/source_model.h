@@ -27,6 +27,12 @@ struct Block {
     SourcePlace Place;
 };
 
+// Words that the search takes as one: "@same FidoNet Фидонет Фидо".
+struct SpellingGroup {
+    std::vector<std::string> Words;  // CP866, each one word
+    SourcePlace Place;
+};
+
 struct SourceTopic {
     std::string Name;
     std::optional<uint16_t> Number;  // as written; the compiler numbers the others

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "help/search_words.h"
 #include "hlpc/context_list.h"
 #include "hlpc/inline_markup.h"
+#include "text/search_fold.h"
 
 namespace hlpc {
 namespace {
@@ -35,8 +37,8 @@ std::string ExpandTabs(std::string_view line) {
 
 class Parser {
 public:
-    Parser(const std::string& file, Diagnostics& diag, std::vector<SourceTopic>& topics)
-        : file_(file), diag_(diag), topics_(topics) {}
+    Parser(const std::string& file, Diagnostics& diag, SourceReference& reference)
+        : file_(file), diag_(diag), topics_(reference.Topics), spellings_(reference.Spellings) {}
 
     void Line(int number, std::string_view line);
     void End();
@@ -51,6 +53,7 @@ private:
     bool InTopic(int line);
     void Directive(int line, std::string_view word, std::string_view args);
     void StartTopic(int line, std::string_view args);
+    void SameSpellings(int line, std::string_view args);
     void FlushParagraph();
     void CheckBulletStart(const std::string& text, const SourcePlace& place);
     void FlushPre();
@@ -59,6 +62,7 @@ private:
     const std::string& file_;
     Diagnostics& diag_;
     std::vector<SourceTopic>& topics_;
+    std::vector<SpellingGroup>& spellings_;
     SourceTopic* topic_ = nullptr;
     bool expectTitle_ = false;
     bool outsideReported_ = false;
@@ -132,6 +136,10 @@ void Parser::Directive(int line, std::string_view word, std::string_view args) {
         StartTopic(line, args);
         return;
     }
+    if (word == "@same") {  // belongs to no topic
+        SameSpellings(line, args);
+        return;
+    }
     if (!InTopic(line)) return;
     if (word == "@title") {
         diag_.Error(At(line), "@title belongs on the line right after @topic");
@@ -152,7 +160,7 @@ void Parser::Directive(int line, std::string_view word, std::string_view args) {
             diag_.Error(At(line), "@index takes nothing after it on its line");
     } else {
         diag_.Error(At(line), "unknown directive " + std::string(word) +
-                                  " (known: @topic, @title, @pre, @end, @index)");
+                                  " (known: @topic, @title, @pre, @end, @index, @same)");
     }
 }
 
@@ -175,6 +183,27 @@ void Parser::StartTopic(int line, std::string_view args) {
             diag_.Error(At(line), "malformed @topic number \"" + std::string(number) +
                                       "\" (decimal or 0x hexadecimal, 0 to 65535)");
     }
+}
+
+void Parser::SameSpellings(int line, std::string_view args) {
+    SpellingGroup group{{}, At(line)};
+    while (!args.empty()) {
+        const std::size_t space = std::min(args.find_first_of(" \t"), args.size());
+        std::string word;
+        if (ConvertPlain(args.substr(0, space), At(line), diag_, word)) {
+            const std::vector<help::TextWord> words = help::WordsOf(text::SearchFolded(word));
+            if (words.size() != 1 || words[0].Length != int(word.size()))
+                diag_.Error(At(line),
+                            "@same takes single words; \"" + std::string(args.substr(0, space)) + "\" is not one");
+            else
+                group.Words.push_back(std::move(word));
+        }
+        args = Trim(args.substr(space));
+    }
+    if (group.Words.size() < 2)
+        diag_.Error(At(line), "@same needs at least two words that the search takes as one");
+    else
+        spellings_.push_back(std::move(group));
 }
 
 void Parser::FlushParagraph() {
@@ -262,8 +291,8 @@ void Parser::End() {
 }  // namespace
 
 void ParseSource(const std::string& fileName, std::string_view contents, Diagnostics& diag,
-                 std::vector<SourceTopic>& topics) {
-    Parser parser(fileName, diag, topics);
+                 SourceReference& reference) {
+    Parser parser(fileName, diag, reference);
     int number = 0;
     while (!contents.empty()) {
         std::size_t newline = contents.find('\n');

@@ -1,5 +1,5 @@
 // The markup of the reference sources: @topic/@title/@pre/@end/@index lines,
-// comments, prose paragraphs and bullets.
+// comments, prose paragraphs and bullets, and @same lines of equal spellings.
 #pragma once
 
 #include <string>
@@ -15,9 +15,14 @@ namespace hlpc {
 constexpr int NormalWindowColumns = 46;
 constexpr int ZoomedWindowColumns = 78;
 
-// Parses one source file (UTF-8) and appends its topics. Errors and warnings
-// go to diag with the file's name and line.
+struct SourceReference {
+    std::vector<SourceTopic> Topics;
+    std::vector<SpellingGroup> Spellings;
+};
+
+// Parses one source file (UTF-8) and appends its topics and spellings.
+// Errors and warnings go to diag with the file's name and line.
 void ParseSource(const std::string& fileName, std::string_view contents, Diagnostics& diag,
-                 std::vector<SourceTopic>& topics);
+                 SourceReference& reference);
 
 }  // namespace hlpc

@@ -97,7 +97,7 @@ protected:
         const std::string lines[] = {std::string("1. Адресация"_cp) + nbsp + std::string("и"_cp) + nbsp +
                                          std::string("нодлист"_cp),
                                      std::string("2. Абоненты"_cp), std::string("Ёлка"_cp), "Echomail",
-                                     std::string("Елена"_cp)};
+                                     std::string("Елена"_cp), "EMSI", std::string("Строки SEEN-BY"_cp)};
         std::string text;
         std::vector<help::CrossRef> refs;
         for (const std::string& line : lines) {
@@ -139,6 +139,12 @@ TEST_F(ViewerTypeAhead, LettersSelectTheNextReferenceByItsBeginning) {
         {"ееее"_cp, true, 5}, // the same letter again steps on: 3, 5, 3, 5 from 1
         {"адресация и н"_cp, true, 1}, // a blank matches the no-break space
         {"щ"_cp, false, 1},   // nothing begins so: nothing changes, the key passes on
+        {"seen", false, 1},   // and the letters after it lengthen it, never start over at "e"
+        {"щел"_cp, false, 1},
+        {"tkt", true, 5},     // typed in the Latin layout for "еле"
+        {"уср"_cp, true, 4},  // and in the Cyrillic one for "ech"
+        {"cnhjrb", true, 7},  // "строки"
+        {"f,", true, 2},      // "аб": Б lies on the comma key
     };
     for (const Case& c : cases) {
         OpenIndex();  // afresh, with nothing typed before

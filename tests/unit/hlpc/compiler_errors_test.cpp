@@ -58,6 +58,10 @@ const ErrorCase Errors[] = {
      "shown text of a cross-reference is longer than 255 characters"},
     {"TitleOver255", "@topic top 0\n@title " + std::string(256, 'x') + "\n{x|top}\n", 2,
      "title longer than 255 characters"},
+    {"SameWithOneWord", Head + "@same FidoNet\n", 4, "@same needs at least two words"},
+    {"SameWithPhrase", Head + "@same узел нода-узел. x\n", 4, "@same takes single words; \"нода-узел.\" is not one"},
+    {"SameWordInTwoGroups", "@same FidoNet Фидонет\n" + Head + "@same узел Фидонета\n", 5,
+     "\"Фидонета\" is already in the @same line at line 1"},
     {"TopicTextOver32767", Head + Repeat(std::string(99, 'y') + "\n", 331), 1,
      "topic \"top\" holds 33"},  // some 33100 bytes
     {"MoreThan13107References", Head + Repeat("{a|top}\n", 13107), 1,
