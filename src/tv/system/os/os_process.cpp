@@ -69,12 +69,7 @@ int Spawn(const std::vector<std::string>& args) {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
-    // Hooked first: the signal handlers, when this installs them, must see
-    // the dispositions as they are outside children.
     const bool hooked = terminal_guard::AddExitHook(EndChildToo);
-    struct sigaction oldInt {}, oldQuit {};
-    signals::Install(SIGINT, SIG_IGN, 0, &oldInt);
-    signals::Install(SIGQUIT, SIG_IGN, 0, &oldQuit);
 
     const bool terminal = HaveTerminal();
     const pid_t pid = fork();
@@ -117,8 +112,6 @@ int Spawn(const std::vector<std::string>& args) {
         hungUp = terminal && !GiveTerminal(getpgrp());
     }
     if (hooked) terminal_guard::RemoveExitHook(EndChildToo);
-    sigaction(SIGINT, &oldInt, nullptr);
-    sigaction(SIGQUIT, &oldQuit, nullptr);
     // The terminal closed while the child had it, and its hang-up went to
     // the child's group alone: this program takes it as its own.
     if (hungUp) raise(SIGHUP);

@@ -90,6 +90,7 @@ struct TerminalDriver::Terminal {
     SignalPipe wake;
     struct sigaction oldWinch {};
     struct sigaction oldStop {};
+    struct sigaction programInt {}, programQuit {};  // while suspended
     int colours = 0;  // 16, 8 or 0 as used for drawing
     std::string enterScreen, leaveScreen;  // smcup / rmcup
     std::string enterModes, leaveModes;    // all that program mode turns on and off
@@ -298,8 +299,13 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     }
 }
 
+// While suspended the terminal is cooked and its keys send signals: the
+// keyboard's interrupt and quit are for whatever runs meanwhile, never the
+// end of this program.
 void TerminalDriver::suspend() {
     if (suspended_) return;
+    signals::Install(SIGINT, SIG_IGN, 0, &terminal_->programInt);
+    signals::Install(SIGQUIT, SIG_IGN, 0, &terminal_->programQuit);
     leaveModes();
     suspended_ = true;
 }
@@ -314,6 +320,8 @@ void TerminalDriver::resume() {
     if (!suspended_) return;
     suspended_ = false;
     enterModes();
+    sigaction(SIGINT, &terminal_->programInt, nullptr);
+    sigaction(SIGQUIT, &terminal_->programQuit, nullptr);
     if (updateSize()) resizedWhileAway_ = true;
 }
 
