@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ public:
     // A paste whose end marker never comes is taken as ended after this long
     // without bytes.
     static constexpr int PasteTimeoutMs = 1000;
+
+    // A paste of more than `pasteLimit` bytes is not held: it becomes one
+    // evPaste event marked tooLong.
+    explicit InputDecoder(std::size_t pasteLimit = SIZE_MAX) : pasteLimit_(pasteLimit) {}
 
     // Appends the events the bytes complete. The text of an evPaste event
     // belongs to the decoder and stays valid until forgetPastes().
@@ -62,6 +67,8 @@ private:
     bool altPrefix_ = false;  // parsing the sequence after ESC ESC: Alt is held
     std::string paste_;       // the paste so far, UTF-8 with "\n" line ends
     bool pasteAfterCr_ = false;  // a CR LF pair in pasted text is one line end
+    std::size_t pasteLimit_;
+    bool pasteTooLong_ = false;  // the paste so far was dropped
     std::deque<std::string> pastes_;  // texts of the events of the last call
     MouseReportReader mouse_;
 };
