@@ -184,6 +184,11 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode m
       mode_(mode),
       input_(terminal_->inFd, terminal_->wake.ReadFd(), MonotonicMs, &terminal_->charset) {
     updateSize();
+    // Said before the program's screen hides it, so that it shows after.
+    if (claimed_ != size_)
+        PrintErrorLine(std::string(program_invocation_short_name) + ": the terminal claims " +
+                       std::to_string(claimed_.X) + " x " + std::to_string(claimed_.Y) + " cells; the screen is cut to " +
+                       std::to_string(size_.X) + " x " + std::to_string(size_.Y));
     enterModes();
 }
 
@@ -241,6 +246,8 @@ bool TerminalDriver::updateSize() {
         const int termCols = tigetnum(const_cast<char*>("cols")), termRows = tigetnum(const_cast<char*>("lines"));
         now = {termCols > 0 ? termCols : 80, termRows > 0 ? termRows : 24};
     }
+    claimed_ = now;
+    now = {std::min(now.X, MaxScreenSide), std::min(now.Y, MaxScreenSide)};
     const bool changed = now != size_;
     size_ = now;
     if (changed) terminal_->writer->invalidate();
