@@ -3,8 +3,9 @@
 # real viewer in symbols, a key brings the desktop back with the viewer under
 # its own name. Then the program is ended while the picture shows, by SIGTERM
 # and by closing the terminal: the viewer ends too and gets its name back.
-# Last the viewer alone: a live resize, the terminal's settings as they were
-# after a key and after SIGTERM, and a damaged picture.
+# Then the viewer alone: a live resize, the terminal's settings as they were
+# after a key and after SIGTERM, and a damaged picture; the viewer stopped
+# from outside; and the viewer's name got back after a SIGKILL.
 # Usage: picture.sh DIST   (the build's dist directory)
 set -u
 DIST=$1
@@ -191,4 +192,18 @@ e2e_wait_for 'Картинка "broken.png" повреждена или не в 
 e2e_keys Enter
 e2e_wait_exit 5 >/dev/null || e2e_fail "the viewer did not end after the message"
 [ "$(cat viewer.status)" = 1 ] || e2e_fail "the status after a damaged picture: $(cat viewer.status)"
+# 8. Killed while the picture shows (SIGKILL leaves no chance to rename):
+#    the viewer stays as bitmap.exe, and the next start names it back.
+show_emblem "SIGKILL"
+tree=$(process_tree "$(reader_pid)")
+kill -KILL $tree
+wait_gone "$tree" || e2e_fail "SIGKILL: the reader or the viewer still runs"
+[ -e bitmap.exe ] && [ ! -e marvolin.vwr ] || e2e_fail "SIGKILL: the viewer is not left as bitmap.exe"
+e2e_cleanup
+e2e_start 80 25 ./marvolin
+e2e_wait_for "Alt-X Выход" || e2e_fail "after SIGKILL: no status line"
+expect_named_back "the start after SIGKILL"
+e2e_keys M-x
+e2e_wait_exit 5 >/dev/null || e2e_fail "after SIGKILL: did not end after Alt-X"
+e2e_cleanup
 echo "picture: all passed"

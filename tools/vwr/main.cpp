@@ -2,6 +2,7 @@
 //   marvolin.vwr NAME    (the reader runs it as bitmap.exe)
 #include "system_terminal.h"
 #include "tv/system/os/os_process.h"
+#include "tv/system/os/viewer_marker.h"  // puts the marker into this program's file
 #include "viewer.h"
 
 int main(int argc, char** argv) {
