@@ -4,8 +4,8 @@
 
 #include "shell/files.h"
 #include "tv/app/program.h"
-#include "tv/system/os/os_process.h"
 #include "tv/system/os/dos_files.h"
+#include "tv/system/os/os_process.h"
 #include "tv/system/os/temporary_rename.h"
 #include "tv/system/os/viewer_marker.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "scratch_directory.h"
-#include "stand_in_viewer.h"
 #include "shell/marvolin_app.h"
+#include "stand_in_viewer.h"
 #include "tv/app/application.h"
-#include "tv/system/os/viewer_marker.h"
 #include "tv/system/core/headless_driver.h"
+#include "tv/system/os/viewer_marker.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(Pictures, AMissingInterpreterFailsQuietlyAndTheScreenComesBack) {
 // gives no chance to rename it back) gets its name again at start; any other
 // "bitmap.exe", or one beside a viewer, is left alone.
 TEST_F(Pictures, AViewerLeftAsBitmapExeGetsItsNameBackAtStart) {
-    const std::string ours = std::string("\x7f" "ELF...") + tv::ViewerMarker + "...";
+    const std::string ours = std::string("a program's bytes, ") + tv::ViewerMarker + ", more bytes";
     struct Case {
         const char* left;
         std::string bytes;
@@ -159,8 +159,8 @@ TEST_F(Pictures, AViewerLeftAsBitmapExeGetsItsNameBackAtStart) {
         if (c.viewerThere) StandInViewer::Write("MARVOLIN.VWR", "the viewer");
         shell::MarvolinApp app(driver_, {});
         EXPECT_EQ(StandInViewer::Exists(c.left), !c.renamed) << c.left << " " << c.bytes;
-        EXPECT_EQ(StandInViewer::Read(c.viewerThere ? "MARVOLIN.VWR" : "marvolin.vwr"),
-                  c.viewerThere ? "the viewer" : c.renamed ? c.bytes : "")
+        const std::string viewer = c.viewerThere ? "the viewer" : c.renamed ? c.bytes : "";
+        EXPECT_EQ(StandInViewer::Read(c.viewerThere ? "MARVOLIN.VWR" : "marvolin.vwr"), viewer)
             << c.left << " " << c.bytes;
         for (const auto& entry : fs::directory_iterator(dir_))
             if (entry.path().filename() != "interpreter.sh") fs::remove(entry.path());

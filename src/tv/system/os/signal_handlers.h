@@ -11,7 +11,7 @@ using Handler = void (*)(int);
 
 // Every signal whose default action ends the program from outside, and the
 // ones that come from a fault of its own.
-constexpr int TerminatingSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGALRM,
+constexpr int TerminatingSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGALRM,
                                       SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
 constexpr int CrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 

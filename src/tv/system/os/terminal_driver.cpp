@@ -90,7 +90,8 @@ struct TerminalDriver::Terminal {
     SignalPipe wake;
     struct sigaction oldWinch {};
     struct sigaction oldStop {};
-    struct sigaction programInt {}, programQuit {};  // while suspended
+    struct sigaction programInt {};  // SIGINT's and SIGQUIT's handling while suspended
+    struct sigaction programQuit {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
     std::string enterScreen, leaveScreen;  // smcup / rmcup
     std::string enterModes, leaveModes;    // all that program mode turns on and off
@@ -187,8 +188,8 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode m
     // Said before the program's screen hides it, so that it shows after.
     if (claimed_ != size_)
         PrintErrorLine(std::string(program_invocation_short_name) + ": the terminal claims " +
-                       std::to_string(claimed_.X) + " x " + std::to_string(claimed_.Y) + " cells; the screen is cut to " +
-                       std::to_string(size_.X) + " x " + std::to_string(size_.Y));
+                       std::to_string(claimed_.X) + " x " + std::to_string(claimed_.Y) +
+                       " cells; the screen is cut to " + std::to_string(size_.X) + " x " + std::to_string(size_.Y));
     enterModes();
 }
 

@@ -12,7 +12,10 @@
 namespace tv {
 
 TerminalInput::TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock, const TerminalCharset* charset)
-    : inFd_(inFd), wakeFd_(wakeFd), clock_(std::move(clock)), charset_(charset),
+    : inFd_(inFd),
+      wakeFd_(wakeFd),
+      clock_(std::move(clock)),
+      charset_(charset),
       decoder_(std::size_t(MemoryForOnePaste())) {}
 
 TerminalInput::Status TerminalInput::poll(TEvent& event, int timeoutMs) {

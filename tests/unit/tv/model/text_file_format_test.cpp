@@ -101,8 +101,12 @@ TEST(TextFileFormat, ATextLongerThanTheLimitIsNotDecoded) {
         return s;
     }();
     const Case cases[] = {
-        {nuls, 299, false},  {nuls, 300, true},  {std::string(100, 'a'), 99, false}, {std::string(100, 'a'), 100, true},
-        {euros, 39, false}, {euros, 40, true},
+        {nuls, 299, false},
+        {nuls, 300, true},
+        {std::string(100, 'a'), 99, false},
+        {std::string(100, 'a'), 100, true},
+        {euros, 39, false},
+        {euros, 40, true},
         {"\x8F\xE0\xA8\xA2\xA5\xE2", 6, true},  // CP866: a byte each
     };
     for (const Case& c : cases) {
