@@ -1,6 +1,7 @@
 // The program's entry: answer --help and --version without a terminal, or
 // open the terminal, run the application and give the terminal back.
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     try {
         shell::MarvolinApp app(*driver, line.files);
         app.Run();
+    } catch (const std::bad_alloc&) {
+        tv::PrintErrorLine("marvolin: out of memory");  // the terminal is back, the unsaved texts kept
+        return 1;
     } catch (const std::exception& e) {
         driver.reset();  // the terminal first, so that the message stays readable
         tv::PrintErrorLine(std::string("marvolin: ") + e.what());

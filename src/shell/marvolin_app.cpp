@@ -54,6 +54,7 @@ MarvolinApp::MarvolinApp(tv::ScreenDriver& driver, const std::vector<std::string
     tv::RegisterCalculatorTypes();
     tv::RegisterEditorTypes();
     help::SetPictureShower(ShowPicture);
+    RecoverViewerName();
 
     tv::TRect r = GetExtent();
     ClockGadget = new tv::TClockView(tv::TRect(r.B.X - GadgetWidth, r.A.Y, r.B.X, r.A.Y + 1),

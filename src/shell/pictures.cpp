@@ -4,8 +4,10 @@
 
 #include "shell/files.h"
 #include "tv/app/program.h"
+#include "tv/system/os/dos_files.h"
 #include "tv/system/os/os_process.h"
 #include "tv/system/os/temporary_rename.h"
+#include "tv/system/os/viewer_marker.h"
 
 namespace shell {
 namespace {
@@ -47,6 +49,12 @@ void ShowPicture(std::string_view picture) {
     const tv::TemporaryRename viewer(ViewerName, RunName);
     if (!viewer.Renamed()) return;
     RunExternal(*tv::TProgram::Application, std::string(" /C ") + RunName + " " + std::string(picture));
+}
+
+void RecoverViewerName() {
+    if (FileExists(ViewerName) || !FileExists(RunName)) return;
+    const std::string left = tv::ResolveDosName(RunName);
+    if (tv::CarriesViewerMarker(left)) tv::RenameFile(left, ViewerName);
 }
 
 }  // namespace shell

@@ -20,4 +20,9 @@ void RunExternal(tv::TProgram& app, std::string_view tail);
 // it is never run under the wrong name and no file is overwritten.
 void ShowPicture(std::string_view picture);
 
+// At start: a "bitmap.exe" in the current directory that is this program's
+// viewer, left so by a program killed while a picture showed, takes the
+// viewer's name again when no "marvolin.vwr" is there.
+void RecoverViewerName();
+
 }  // namespace shell

@@ -95,6 +95,22 @@ if e2e_screen | grep -qF "Привет"; then e2e_fail "alternate screen not lef
 echo "ok: keys, glyphs, colours, mouse, paste, resize, exit"
 e2e_cleanup
 
+# A terminal that tells no size (a pty of its own, 0 x 0, inside the pane),
+# and an environment that claims a huge one: the screen is cut to 4096 x
+# 4096 cells, and a line on stderr says so. xterm's TERM lets REP repeat the
+# blanks; blanks written out would be 16 million bytes a frame.
+claims=$(mktemp)
+e2e_start 80 25 script -qec "stty rows 0 cols 0; env -u TMUX TERM=xterm-256color COLUMNS=100000 LINES=100000 \
+    $(printf %q "$PROBE") 2>$claims; echo \"after: exit \$?\"; exec sleep 60" /dev/null
+e2e_wait_for "size 4096x4096" || e2e_fail "the claimed size is not cut"
+e2e_keys M-x
+e2e_wait_for "after: exit 0" || e2e_fail "no clean exit after the claimed size"
+grep -qxF "driver_probe: the terminal claims 100000 x 100000 cells; the screen is cut to 4096 x 4096" "$claims" ||
+    e2e_fail "stderr: $(cat "$claims")"
+rm -f "$claims"
+echo "ok: a claimed size beyond 4096 x 4096 is cut"
+e2e_cleanup
+
 # However the probe ends, the terminal is given back: the shell that started
 # it finds its terminal settings unchanged, the alternate screen left, mouse
 # reporting off and the cursor visible. MODES: alternate screen, any-motion

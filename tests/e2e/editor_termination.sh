@@ -1,6 +1,6 @@
 #!/bin/bash
-# Killed with unsaved text (SIGTERM, or a hang-up when the terminal goes
-# away), the real program keeps each modified text in "NAME.save" beside its
+# Killed with unsaved text (SIGTERM, a hang-up when the terminal goes away,
+# or any other signal that ends a program from outside), the real program keeps each modified text in "NAME.save" beside its
 # file (an untitled one in "marvolin.save" here), leaves the file itself
 # alone, gives the terminal back and says where the texts went.
 set -u
@@ -10,7 +10,7 @@ e2e_require_tmux
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/e2e-termination.XXXXXX")
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
-for sig in TERM HUP; do
+for sig in TERM HUP INT QUIT ALRM USR1 USR2 XCPU VTALRM PROF; do
     rm -rf "${WORK:?}"/*
     printf 'FidoNet\n' >"$WORK/note.txt"
     cd "$WORK" || exit 1
@@ -57,4 +57,20 @@ for _ in $(seq 250); do
 done
 kill -0 "$program_pid" 2>/dev/null && { kill -KILL "$program_pid"; echo "FAIL: nohup: the program outlived its terminal" >&2; exit 1; }
 [ "$(cat note.txt.save 2>&1)" = "Привет, FidoNet" ] || { echo "FAIL: nohup: note.txt.save holds: $(cat note.txt.save 2>&1)" >&2; exit 1; }
-echo "PASS: unsaved texts kept on SIGTERM, SIGHUP and a closed terminal with SIGHUP ignored"
+# A save past the file size limit fails like one on a full disk: the error
+# box, the file as it was, the program still running.
+rm -rf "${WORK:?}"/*
+head -c 3000 /dev/zero | tr '\0' 'F' >"$WORK/note.txt"
+cp "$WORK/note.txt" "$WORK/note.orig"
+e2e_start 80 25 sh -c 'ulimit -f 2; exec "$0" note.txt' "$PROGRAM"
+e2e_wait_for "FFFF" || e2e_fail "file size limit: the file's text is not shown"
+e2e_type "x"
+e2e_keys F2
+e2e_wait_for "Ошибка записи файла" || e2e_fail "file size limit: no write error"
+cmp -s note.txt note.orig || e2e_fail "file size limit: note.txt changed"
+[ "$(ls)" = "$(printf 'note.orig\nnote.txt')" ] || e2e_fail "file size limit: files left: $(ls)"
+e2e_keys Enter
+e2e_wait_gone "Ошибка записи файла" || e2e_fail "file size limit: the error box stayed"
+e2e_cleanup
+E2E_SOCK=""
+echo "PASS: unsaved texts kept on every terminating signal and a closed terminal with SIGHUP ignored; a save past the size limit reported"

@@ -3,8 +3,9 @@
 # real viewer in symbols, a key brings the desktop back with the viewer under
 # its own name. Then the program is ended while the picture shows, by SIGTERM
 # and by closing the terminal: the viewer ends too and gets its name back.
-# Last the viewer alone: a live resize, the terminal's settings as they were
-# after a key and after SIGTERM, and a damaged picture.
+# Then the viewer alone: a live resize, the terminal's settings as they were
+# after a key and after SIGTERM, and a damaged picture; the viewer stopped
+# from outside; and the viewer's name got back after a SIGKILL.
 # Usage: picture.sh DIST   (the build's dist directory)
 set -u
 DIST=$1
@@ -143,11 +144,66 @@ e2e_keys Enter
 e2e_cleanup
 rm -f viewer.status
 
-# 6. A damaged picture: one line of Russian, a key, status 1.
+# 6. The viewer stopped from outside (SIGSTOP, which it cannot see, and
+#    SIGTSTP), under a shell with job control: the reader stops with it as
+#    one job and gives the terminal back to the shell; "fg" continues both,
+#    the picture comes back and a key ends it.
+pane_process() {
+    local p
+    for p in $(process_tree "$(e2e_format '#{pane_pid}')"); do
+        [ "$(ps -o comm= -p "$p")" = "$1" ] && echo "$p"
+    done
+}
+for sig in STOP TSTP; do
+    e2e_start 80 25 env PS1='$ ' bash --norc --noprofile -i
+    e2e_wait_for '$' || e2e_fail "SIG$sig: no shell prompt"
+    e2e_type ./marvolin
+    e2e_keys Enter
+    e2e_wait_for "Alt-X Выход" || e2e_fail "SIG$sig: no status line"
+    e2e_keys M-f
+    e2e_wait_for "Эмблема FidoNet" || e2e_fail "SIG$sig: the FidoNet menu did not open"
+    e2e_keys Down Down Enter
+    e2e_wait_for "$CAPTION" || e2e_fail "SIG$sig: no picture"
+    viewer=$(pane_process bitmap.exe) reader=$(pane_process marvolin)
+    [ -n "$viewer" ] && [ -n "$reader" ] || e2e_fail "SIG$sig: the viewer's or the reader's process was not found"
+    kill -s "$sig" "$viewer"
+    e2e_wait_for "Stopped" || e2e_fail "SIG$sig: the shell did not see the job stop"
+    [ "$(ps -o stat= -p "$reader" | cut -c1)" = T ] || e2e_fail "SIG$sig: the reader runs on"
+    e2e_type 'echo "shell has it"'
+    e2e_keys Enter
+    e2e_wait_for "shell has it" || e2e_fail "SIG$sig: the shell did not get the terminal"
+    e2e_type fg
+    e2e_keys Enter
+    e2e_wait_for "$CAPTION" || e2e_fail "SIG$sig: continued, the picture did not come back"
+    e2e_keys Space
+    e2e_wait_for "Alt-X Выход" || e2e_fail "SIG$sig: the desktop did not come back after a key"
+    e2e_keys M-x
+    e2e_type 'echo "exit=$?"'
+    e2e_keys Enter
+    e2e_wait_for "exit=0" || e2e_fail "SIG$sig: the reader did not end with status 0"
+    expect_named_back "SIG$sig and continued"
+    e2e_cleanup
+done
+
+# 7. A damaged picture: one line of Russian, a key, status 1.
 head -c 300 marvolin.emb >broken.png
 e2e_start 80 25 sh -c './marvolin.vwr broken.png; echo $? >viewer.status'
 e2e_wait_for 'Картинка "broken.png" повреждена или не в формате PNG.' || e2e_fail "no message for a damaged picture"
 e2e_keys Enter
 e2e_wait_exit 5 >/dev/null || e2e_fail "the viewer did not end after the message"
 [ "$(cat viewer.status)" = 1 ] || e2e_fail "the status after a damaged picture: $(cat viewer.status)"
+# 8. Killed while the picture shows (SIGKILL leaves no chance to rename):
+#    the viewer stays as bitmap.exe, and the next start names it back.
+show_emblem "SIGKILL"
+tree=$(process_tree "$(reader_pid)")
+kill -KILL $tree
+wait_gone "$tree" || e2e_fail "SIGKILL: the reader or the viewer still runs"
+[ -e bitmap.exe ] && [ ! -e marvolin.vwr ] || e2e_fail "SIGKILL: the viewer is not left as bitmap.exe"
+e2e_cleanup
+e2e_start 80 25 ./marvolin
+e2e_wait_for "Alt-X Выход" || e2e_fail "after SIGKILL: no status line"
+expect_named_back "the start after SIGKILL"
+e2e_keys M-x
+e2e_wait_exit 5 >/dev/null || e2e_fail "after SIGKILL: did not end after Alt-X"
+e2e_cleanup
 echo "picture: all passed"

@@ -1,6 +1,11 @@
 // On low memory a new view is refused with the program's error message,
 // whichever command made it.
 #include "app_screen.h"
+
+#include <fstream>
+#include <new>
+#include <sstream>
+
 #include "tv/app/desktop.h"
 #include "tv/app/program.h"
 #include "tv/system/core/types.h"
@@ -10,6 +15,26 @@ namespace screen_test {
 namespace {
 
 using namespace tv;
+
+std::string Contents(const char* path) {
+    std::ostringstream s;
+    s << std::ifstream(path).rdbuf();
+    return s.str();
+}
+
+// Memory running out where nothing takes it keeps every unsaved text in its
+// rescue file and gives the terminal back before the program ends.
+TEST_F(AppScreen, MemoryRunningOutKeepsTheUnsavedTextsAndGivesTheTerminalBack) {
+    std::ofstream("note.txt") << "FidoNet\n";
+    Start().type("Привет, ").run([] { throw std::bad_alloc(); });
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(Run(nullptr, {"note.txt"}), std::bad_alloc);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Driver().suspended());
+    EXPECT_EQ(Contents("note.txt.save"), "Привет, FidoNet\n");
+    EXPECT_EQ(Contents("note.txt"), "FidoNet\n");
+    EXPECT_NE(said.find("note.txt kept in"), std::string::npos) << said;
+}
 
 TEST_F(AppScreen, LowMemoryRefusesAViewWithTheErrorBox) {
     TView* made = reinterpret_cast<TView*>(1);

@@ -1,6 +1,7 @@
 // A paste from the terminal in the running program: an editor takes all of
 // it at once, an input line its first line, and no other view types it.
 #include "app_screen.h"
+#include "text/cp866.h"
 #include "tv/app/desktop.h"
 #include "tv/editor/edit_window.h"
 #include "tv/editor/file_editor.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace tv;
 using namespace std::string_literals;
+using namespace text::literals;
 
 TEditWindow* FrontEditWindow() {
     TEditWindow* found = nullptr;
@@ -45,6 +47,18 @@ TEST_F(AppScreen, APasteIsOneUndoStepWithoutAutoIndent) {
     Run();
     EXPECT_EQ(pasted, "        a \0«b\0»\n        c\nd \0😀\n"s);
     EXPECT_EQ(undone, "    ");
+}
+
+// A paste longer than the memory left for it is refused with the editor's
+// out-of-memory message, and the text stays as it was.
+TEST_F(AppScreen, APasteOverTheMemoryLimitIsRefusedAndChangesNothing) {
+    std::string screen, text;
+    Start().setPasteLimit(16);
+    Driver().key(kbShiftF4).type("Фидо").paste(std::string(17, 'x')).run([&] { screen = Driver().screenText(); });
+    Driver().key(kbEnter).run([&] { text = FrontEditWindow()->Editor->Buffer.Text(); });
+    Run();
+    EXPECT_NE(screen.find("Hедостаточно памяти для выполнения  ║"), std::string::npos) << screen;
+    EXPECT_EQ(text, "Фидо"_cp);
 }
 
 TEST_F(AppScreen, AnInputLineTakesThePastesFirstLine) {

@@ -3,6 +3,7 @@
 #include "codeset_output.h"
 #include "system_terminal.h"
 #include "tv/system/os/os_process.h"
+#include "tv/system/os/viewer_marker.h"  // puts the marker into this program's file
 #include "viewer.h"
 
 int main(int argc, char** argv) {

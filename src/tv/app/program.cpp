@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "tv/app/desktop.h"
 #include "tv/app/safety_pool.h"
@@ -79,18 +80,33 @@ void TProgram::InitDesktop() {
 void TProgram::InitStatusLine() {}
 void TProgram::InitMenuBar() {}
 
-void TProgram::Run() { Execute(); }
+void TProgram::Run() {
+    try {
+        Execute();
+    } catch (const std::bad_alloc&) {
+        ReleaseSafetyPool();  // its few kilobytes for the rescue
+        LeaveKeepingUnsavedWork();
+        throw;
+    }
+}
 
 // ---- events -----------------------------------------------------------------
 
-// A hang-up or SIGTERM came: every modified editor keeps its text beside
-// its file, the terminal is given back, and the program ends with a line
-// for each text kept.
-void TProgram::EndByTermination(int sig) {
+void TProgram::LeaveKeepingUnsavedWork() {
     std::vector<std::string> kept;
-    if (DeskTop != nullptr) Message(DeskTop, evBroadcast, cmKeepUnsavedWork, &kept);
-    Suspend();
+    try {
+        if (DeskTop != nullptr) Message(DeskTop, evBroadcast, cmKeepUnsavedWork, &kept);
+    } catch (const std::bad_alloc&) {
+        kept.push_back("marvolin: not every unsaved text could be kept");
+    }
+    driver_.suspend();  // nothing drawn first: the program is leaving
     for (const std::string& line : kept) PrintErrorLine(line);
+}
+
+// A terminating signal came: the unsaved work is kept, and the program ends
+// as the signal would have ended it.
+void TProgram::EndByTermination(int sig) {
+    LeaveKeepingUnsavedWork();
     termination::End(sig);
 }
 

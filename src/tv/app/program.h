@@ -33,7 +33,10 @@ public:
     virtual void InitStatusLine();  // sets StatusLine (may stay nullptr)
     virtual void InitMenuBar();     // sets MenuBar (may stay nullptr)
 
-    virtual void Run();  // Execute() of the program itself
+    // Execute() of the program itself. Memory running out where nothing
+    // took it keeps the unsaved work as a termination does, gives the
+    // terminal back and lets std::bad_alloc go on.
+    virtual void Run();
     // The pending event; else Idle, a repaint when something changed, and
     // the next key or mouse event (evNothing after about half a second, so
     // that Idle runs while nothing happens). Keys and presses on the status
@@ -78,6 +81,9 @@ protected:
 
 private:
     void ApplyScreenSize();
+    // Each modified text to its rescue file, the terminal given back, a line
+    // on standard error for each.
+    void LeaveKeepingUnsavedWork();
 
 
     ScreenDriver& driver_;

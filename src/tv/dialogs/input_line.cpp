@@ -259,7 +259,7 @@ void TInputLine::HandleEvent(TEvent& event) {
     } else if (event.what == evKeyDown && HandleKey(event.keyDown)) {
         ClearEvent(event);
     } else if (event.what == evPaste) {
-        InsertPaste(event.paste.view());
+        if (!event.paste.tooLong) InsertPaste(event.paste.view());
         ClearEvent(event);
     }
 }

@@ -170,7 +170,10 @@ void TEditor::HandleEvent(TEvent& event) {
             if (!HandleKey(event.keyDown)) return;
             break;
         case evPaste:
-            InsertPaste(event.paste.view());
+            if (event.paste.tooLong)
+                EditorDialog(edOutOfMemory, nullptr);
+            else
+                InsertPaste(event.paste.view());
             break;
         case evCommand:
             if (!HandleCommand(event.message.command)) return;

@@ -179,7 +179,9 @@ bool TFileEditor::LoadFile() {
         }
         onDisk_ = status;
         diskKnown_ = true;
-        const DecodedInPlace decoded = DecodeTextFileInPlace(storage, room, length);
+        // What the text takes, not the file: a file of NULs takes three times its size.
+        const DecodedInPlace decoded = DecodeTextFileInPlace(storage, room, length, std::size_t(limit));
+        if (!decoded.fits) return TooBig();
         Buffer.Adopt(std::move(storage), decoded.length);
         Format = decoded.format;
     } catch (const std::bad_alloc&) {

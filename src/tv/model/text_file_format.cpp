@@ -60,10 +60,12 @@ Step Cp866Step(const char* p) {
                                    : Step{1, 1, static_cast<uint8_t>(*p), true};
 }
 
-// The first pass: whether the bytes are UTF-8, and how far the text ever
-// runs ahead of the bytes it comes from (the room it needs in front).
+// The first pass: whether the bytes are UTF-8, how long their text is, and
+// how far the text ever runs ahead of the bytes it comes from (the room it
+// needs in front).
 struct Survey {
     bool valid = true;
+    std::size_t length = 0;
     std::size_t lead = 0;
 };
 
@@ -78,6 +80,7 @@ Survey SurveyOf(const char* p, std::size_t length, StepOf step) {
         out += s.out;
         if (out > in) survey.lead = std::max(survey.lead, out - in);
     }
+    survey.length = out;
     return survey;
 }
 
@@ -108,7 +111,8 @@ std::size_t DecodeForwards(char* base, std::size_t from, std::size_t length, Ste
 
 }  // namespace
 
-DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t from, std::size_t length) {
+DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t from, std::size_t length,
+                                     std::size_t limit) {
     const std::string_view bytes(storage.data() + from, length);
     const bool bom = bytes.starts_with(ByteOrderMark);
     const std::size_t skip = bom ? ByteOrderMark.size() : 0;
@@ -118,6 +122,12 @@ DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t fro
     Survey survey = SurveyOf(bytes.data() + skip, length - skip, utf8);
     const bool isUtf8 = survey.valid;
     if (!isUtf8) survey = SurveyOf(bytes.data(), length, cp866);
+    DecodedInPlace result;
+    result.format = isUtf8 ? TextFileFormat{TextEncoding::Utf8, bom} : TextFileFormat{TextEncoding::Cp866, false};
+    if (survey.length > limit) {
+        result.fits = false;
+        return result;
+    }
     const std::size_t start = isUtf8 ? skip : 0;
     const std::size_t need = survey.lead > start ? survey.lead - start : 0;
     if (need > from) {
@@ -127,8 +137,6 @@ DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t fro
         storage.swap(grown);
         from = need;
     }
-    DecodedInPlace result;
-    result.format = isUtf8 ? TextFileFormat{TextEncoding::Utf8, bom} : TextFileFormat{TextEncoding::Cp866, false};
     result.length = isUtf8 ? DecodeForwards(storage.data(), from + start, length - start, utf8)
                            : DecodeForwards(storage.data(), from, length, cp866);
     return result;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,16 @@ struct TextFileFormat {
 // Decodes the file's bytes, which lie in storage[from, from + length), into
 // the text at storage[0, returned length), without a second copy of the
 // file; storage grows only when the text needs more room than `from` leaves.
+// A text longer than `limit` (a NUL or a character that CP866 lacks takes
+// up to three times its bytes) is not decoded: `fits` is false and storage
+// is left as it was.
 struct DecodedInPlace {
     TextFileFormat format;
     std::size_t length = 0;
+    bool fits = true;
 };
-DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t from, std::size_t length);
+DecodedInPlace DecodeTextFileInPlace(std::vector<char>& storage, std::size_t from, std::size_t length,
+                                     std::size_t limit = SIZE_MAX);
 
 struct DecodedTextFile {
     std::string text;

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "scratch_directory.h"
+#include "shell/marvolin_app.h"
 #include "stand_in_viewer.h"
 #include "tv/app/application.h"
 #include "tv/system/core/headless_driver.h"
+#include "tv/system/os/viewer_marker.h"
 
 namespace {
 
@@ -133,6 +135,36 @@ TEST_F(Pictures, AMissingInterpreterFailsQuietlyAndTheScreenComesBack) {
     EXPECT_FALSE(StandInViewer::Exists("bitmap.exe"));
     EXPECT_EQ(driver_.resumeCount(), 1);
     EXPECT_EQ(driver_.presentCount(), 2);
+}
+
+// A viewer left as "bitmap.exe" by a program killed while it ran (SIGKILL
+// gives no chance to rename it back) gets its name again at start; any other
+// "bitmap.exe", or one beside a viewer, is left alone.
+TEST_F(Pictures, AViewerLeftAsBitmapExeGetsItsNameBackAtStart) {
+    const std::string ours = std::string("a program's bytes, ") + tv::ViewerMarker + ", more bytes";
+    struct Case {
+        const char* left;
+        std::string bytes;
+        bool viewerThere;
+        bool renamed;
+    };
+    const Case cases[] = {
+        {"bitmap.exe", ours, false, true},
+        {"BITMAP.EXE", ours, false, true},
+        {"bitmap.exe", "someone else's program", false, false},
+        {"bitmap.exe", ours, true, false},
+    };
+    for (const Case& c : cases) {
+        StandInViewer::Write(c.left, c.bytes);
+        if (c.viewerThere) StandInViewer::Write("MARVOLIN.VWR", "the viewer");
+        shell::MarvolinApp app(driver_, {});
+        EXPECT_EQ(StandInViewer::Exists(c.left), !c.renamed) << c.left << " " << c.bytes;
+        const std::string viewer = c.viewerThere ? "the viewer" : c.renamed ? c.bytes : "";
+        EXPECT_EQ(StandInViewer::Read(c.viewerThere ? "MARVOLIN.VWR" : "marvolin.vwr"), viewer)
+            << c.left << " " << c.bytes;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().filename() != "interpreter.sh") fs::remove(entry.path());
+    }
 }
 
 }  // namespace

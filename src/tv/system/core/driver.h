@@ -12,6 +12,10 @@ namespace tv {
 
 enum class PollResult { Timeout, Event, Resized };
 
+// No screen is wider or taller than this, whatever a terminal or the
+// environment claims: a frame of it is already 16 million cells.
+constexpr int MaxScreenSide = 4096;
+
 class ScreenDriver {
 public:
     virtual ~ScreenDriver() = default;

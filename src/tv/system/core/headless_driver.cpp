@@ -19,12 +19,12 @@ HeadlessDriver& HeadlessDriver::key(uint16_t keyCode, uint16_t controlKeyState) 
 }
 
 HeadlessDriver& HeadlessDriver::type(std::string_view utf8) {
-    InputDecoder decoder;
+    InputDecoder decoder(InputDecoder::DefaultEscapeTimeoutMs, pasteLimit_);
     std::vector<TEvent> events;
     decoder.feed(utf8, events);
     decoder.timeoutElapsed(events);
     for (const TEvent& ev : events) {
-        if (ev.what == evPaste) {
+        if (ev.what == evPaste && !ev.paste.tooLong) {
             // Its text lives in the decoder: the script keeps a copy.
             Action a{Action::Paste};
             a.text = std::string(ev.paste.view());

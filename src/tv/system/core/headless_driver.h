@@ -46,6 +46,9 @@ public:
     std::size_t actionsLeft() const { return script_.size(); }
 
     void setDisplayMode(DisplayMode mode) { mode_ = mode; }
+    // For the pastes of later type() and paste() calls, as the terminal
+    // driver's memory check sets it.
+    void setPasteLimit(std::size_t bytes) { pasteLimit_ = bytes; }
     // The gadgets' figures: the time of day when the clock stood at 0 (it
     // moves on with advance()) and the free heap bytes.
     void setTimeOfDay(TimeOfDay atStart) { dayStart_ = atStart; }
@@ -101,6 +104,7 @@ private:
 
     TPoint size_;
     DisplayMode mode_;
+    std::size_t pasteLimit_ = SIZE_MAX;
     std::vector<Cell> screen_;
     std::deque<Action> script_;
     std::string pasted_;  // the text of the last paste delivered

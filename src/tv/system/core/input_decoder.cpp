@@ -279,6 +279,10 @@ std::size_t InputDecoder::parseOne(std::string_view in, std::vector<TEvent>& out
 std::size_t InputDecoder::parsePasted(std::string_view in, std::vector<TEvent>& out) {
     std::size_t i = 0;
     while (i < in.size()) {
+        if (paste_.size() > pasteLimit_) {
+            pasteTooLong_ = true;
+            std::string().swap(paste_);  // its memory back at once
+        }
         const auto b = static_cast<unsigned char>(in[i]);
         if (b == Esc) {
             const std::string_view rest = in.substr(i);
@@ -316,13 +320,20 @@ std::size_t InputDecoder::parsePasted(std::string_view in, std::vector<TEvent>& 
 void InputDecoder::endPaste(std::vector<TEvent>& out) {
     mode_ = Mode::Normal;
     pasteAfterCr_ = false;
-    if (paste_.empty()) return;
-    pastes_.push_back(std::move(paste_));
-    paste_.clear();
+    const bool tooLong = pasteTooLong_ || paste_.size() > pasteLimit_;
+    pasteTooLong_ = false;
+    if (paste_.empty() && !tooLong) return;
     TEvent ev;
     ev.what = evPaste;
-    ev.paste.text = pastes_.back().data();
-    ev.paste.length = pastes_.back().size();
+    if (tooLong) {
+        std::string().swap(paste_);
+        ev.paste.tooLong = true;
+    } else {
+        pastes_.push_back(std::move(paste_));
+        paste_.clear();
+        ev.paste.text = pastes_.back().data();
+        ev.paste.length = pastes_.back().size();
+    }
     out.push_back(ev);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -29,8 +30,11 @@ public:
     // without bytes.
     static constexpr int PasteTimeoutMs = 1000;
 
-    // A slow link (ssh, a serial line) may need a longer wait.
-    explicit InputDecoder(int escapeTimeoutMs = DefaultEscapeTimeoutMs) : escapeTimeoutMs_(escapeTimeoutMs) {}
+    // A slow link (ssh, a serial line) may need a longer wait. A paste of
+    // more than `pasteLimit` bytes is not held: it becomes one evPaste event
+    // marked tooLong.
+    explicit InputDecoder(int escapeTimeoutMs = DefaultEscapeTimeoutMs, std::size_t pasteLimit = SIZE_MAX)
+        : escapeTimeoutMs_(escapeTimeoutMs), pasteLimit_(pasteLimit) {}
 
     // Appends the events the bytes complete. The text of an evPaste event
     // belongs to the decoder and stays valid until forgetPastes().
@@ -70,6 +74,8 @@ private:
     bool altPrefix_ = false;  // parsing the sequence after ESC ESC: Alt is held
     std::string paste_;       // the paste so far, UTF-8 with "\n" line ends
     bool pasteAfterCr_ = false;  // a CR LF pair in pasted text is one line end
+    std::size_t pasteLimit_;
+    bool pasteTooLong_ = false;  // the paste so far was dropped
     std::deque<std::string> pastes_;  // texts of the events of the last call
     MouseReportReader mouse_;
 };

@@ -123,6 +123,8 @@ struct KeyDownEvent {
 struct PasteEvent {
     const char* text = nullptr;
     std::size_t length = 0;
+    // Longer than the memory left for it: dropped as it came, no text.
+    bool tooLong = false;
     constexpr std::string_view view() const { return {text, length}; }
 };
 

@@ -21,4 +21,6 @@ uint64_t MemoryForOneFile() {
     return memory / 2;
 }
 
+uint64_t MemoryForOnePaste() { return MemoryForOneFile() / 4; }
+
 }  // namespace tv

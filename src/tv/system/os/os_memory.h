@@ -14,4 +14,9 @@ uint64_t FreeHeapBytes();
 // failing allocations later on.
 uint64_t MemoryForOneFile();
 
+// The longest paste taken: a quarter of that, since a paste is held about
+// four times on its way into a text (as it arrives, decoded, in the buffer
+// and in what undoes it).
+uint64_t MemoryForOnePaste();
+
 }  // namespace tv

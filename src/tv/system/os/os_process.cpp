@@ -12,6 +12,7 @@
 
 #include "tv/system/os/dos_files.h"
 #include "tv/system/os/signal_handlers.h"
+#include "tv/system/os/stopped_group.h"
 #include "tv/system/os/terminal_guard.h"
 #include "tv/system/os/termination.h"
 
@@ -60,6 +61,44 @@ bool GiveTerminal(pid_t group) {
     return given;
 }
 
+// Waits until `pid`, the leader of its own process group, ends; its status
+// (128 + the signal when one ended it), or -1. When it or any other process
+// of its group is stopped, this program stops too, as the job around it,
+// and on SIGCONT hands the terminal over again and continues the group.
+int WaitForJob(pid_t pid, bool terminal) {
+    sigset_t childSignal, before;
+    sigemptyset(&childSignal);
+    sigaddset(&childSignal, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &childSignal, &before);  // so that it can be waited for
+    int status = -1;
+    for (;;) {
+        int raw = 0;
+        const pid_t r = waitpid(pid, &raw, WUNTRACED | WNOHANG);
+        if (r < 0 && errno == EINTR) continue;
+        if ((r == pid && WIFSTOPPED(raw)) || (r == 0 && GroupHasStoppedMember(pid))) {
+            // The job's terminal settings go back with it, as a shell keeps them.
+            termios modes{};
+            const bool kept = terminal && tcgetattr(STDIN_FILENO, &modes) == 0;
+            if (terminal) GiveTerminal(getpgrp());
+            raise(SIGSTOP);
+            if (kept) tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+            if (terminal) GiveTerminal(pid);
+            kill(-pid, SIGCONT);
+            continue;
+        }
+        if (r == 0) {
+            // A grandchild's stop sends no signal here: looked for again soon.
+            const timespec tick{0, 100 * 1000 * 1000};
+            sigtimedwait(&childSignal, nullptr, &tick);
+            continue;
+        }
+        if (r == pid) status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        break;
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return status;
+}
+
 // Starts argv[0] (searched on PATH when it has no '/') and waits, as a job
 // of its own: in its own process group, which has the terminal meanwhile, so
 // that the keyboard's signals and a hang-up reach the child, and a signal
@@ -69,12 +108,7 @@ int Spawn(const std::vector<std::string>& args) {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
-    // Hooked first: the signal handlers, when this installs them, must see
-    // the dispositions as they are outside children.
     const bool hooked = terminal_guard::AddExitHook(EndChildToo);
-    struct sigaction oldInt {}, oldQuit {};
-    signals::Install(SIGINT, SIG_IGN, 0, &oldInt);
-    signals::Install(SIGQUIT, SIG_IGN, 0, &oldQuit);
 
     const bool terminal = HaveTerminal();
     const pid_t pid = fork();
@@ -96,29 +130,12 @@ int Spawn(const std::vector<std::string>& args) {
         if (terminal) GiveTerminal(pid);
         runningGroup = pid;
         termination::ForwardTo(pid);
-        for (;;) {
-            int raw = 0;
-            const pid_t r = waitpid(pid, &raw, WUNTRACED);
-            if (r < 0 && errno == EINTR) continue;
-            if (r == pid && WIFSTOPPED(raw)) {
-                // The child was stopped: this program stops too, as the job
-                // around it, and hands over again when continued.
-                if (terminal) GiveTerminal(getpgrp());
-                raise(SIGSTOP);
-                if (terminal) GiveTerminal(pid);
-                kill(-pid, SIGCONT);
-                continue;
-            }
-            if (r == pid) status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-            break;
-        }
+        status = WaitForJob(pid, terminal);
         termination::ForwardTo(0);
         runningGroup = 0;
         hungUp = terminal && !GiveTerminal(getpgrp());
     }
     if (hooked) terminal_guard::RemoveExitHook(EndChildToo);
-    sigaction(SIGINT, &oldInt, nullptr);
-    sigaction(SIGQUIT, &oldQuit, nullptr);
     // The terminal closed while the child had it, and its hang-up went to
     // the child's group alone: this program takes it as its own.
     if (hungUp) raise(SIGHUP);

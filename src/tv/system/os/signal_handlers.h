@@ -9,6 +9,12 @@ namespace tv::signals {
 
 using Handler = void (*)(int);
 
+// Every signal whose default action ends the program from outside, and the
+// ones that come from a fault of its own.
+constexpr int TerminatingSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGALRM,
+                                      SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
+constexpr int CrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
 // `handler` (or SIG_DFL, SIG_IGN) for `sig` with `flags`, nothing blocked
 // meanwhile; `previous` (may be null) gets what was there. Async-signal-safe.
 void Install(int sig, Handler handler, int flags, struct sigaction* previous = nullptr);

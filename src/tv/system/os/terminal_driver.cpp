@@ -115,6 +115,8 @@ struct TerminalDriver::Terminal {
     SignalPipe wake;
     struct sigaction oldWinch {};
     struct sigaction oldStop {};
+    struct sigaction programInt {};  // SIGINT's and SIGQUIT's handling while suspended
+    struct sigaction programQuit {};
     int colours = 0;  // 16, 8 or 0 as used for drawing
     std::string enterScreen, leaveScreen;  // smcup / rmcup
     std::string enterModes, leaveModes;    // all that program mode turns on and off
@@ -213,6 +215,11 @@ TerminalDriver::TerminalDriver(std::unique_ptr<Terminal> terminal, DisplayMode m
       mode_(mode),
       input_(terminal_->inFd, terminal_->wake.ReadFd(), MonotonicMs, &terminal_->charset, EscapeDelay()) {
     updateSize();
+    // Said before the program's screen hides it, so that it shows after.
+    if (claimed_ != size_)
+        PrintErrorLine(std::string(program_invocation_short_name) + ": the terminal claims " +
+                       std::to_string(claimed_.X) + " x " + std::to_string(claimed_.Y) +
+                       " cells; the screen is cut to " + std::to_string(size_.X) + " x " + std::to_string(size_.Y));
     enterModes();
 }
 
@@ -270,6 +277,8 @@ bool TerminalDriver::updateSize() {
         const int termCols = tigetnum(const_cast<char*>("cols")), termRows = tigetnum(const_cast<char*>("lines"));
         now = {termCols > 0 ? termCols : 80, termRows > 0 ? termRows : 24};
     }
+    claimed_ = now;
+    now = {std::min(now.X, MaxScreenSide), std::min(now.Y, MaxScreenSide)};
     const bool changed = now != size_;
     size_ = now;
     if (changed) terminal_->writer->invalidate();
@@ -328,8 +337,13 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
     }
 }
 
+// While suspended the terminal is cooked and its keys send signals: the
+// keyboard's interrupt and quit are for whatever runs meanwhile, never the
+// end of this program.
 void TerminalDriver::suspend() {
     if (suspended_) return;
+    signals::Install(SIGINT, SIG_IGN, 0, &terminal_->programInt);
+    signals::Install(SIGQUIT, SIG_IGN, 0, &terminal_->programQuit);
     leaveModes();
     suspended_ = true;
 }
@@ -344,6 +358,8 @@ void TerminalDriver::resume() {
     if (!suspended_) return;
     suspended_ = false;
     enterModes();
+    sigaction(SIGINT, &terminal_->programInt, nullptr);
+    sigaction(SIGQUIT, &terminal_->programQuit, nullptr);
     if (updateSize()) resizedWhileAway_ = true;
 }
 

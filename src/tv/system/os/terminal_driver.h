@@ -56,6 +56,7 @@ private:
     std::unique_ptr<Terminal> terminal_;
     DisplayMode mode_;
     TPoint size_;
+    TPoint claimed_;  // the size the terminal gave last, before the cap
     std::vector<Cell> frame_;  // the last frame presented
     TPoint cursor_;
     CursorShape cursorShape_ = CursorShape::Hidden;

@@ -22,9 +22,6 @@ std::size_t leaveLength = 0;
 bool installed = false;
 volatile ExitHook hooks[MaxExitHooks] = {};
 
-constexpr int FatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                SIGABRT, SIGBUS, SIGFPE,  SIGILL};
-
 void Restore() {
     if (!armed) return;
     armed = 0;
@@ -57,7 +54,8 @@ constexpr int FatalFlags = SA_RESETHAND | SA_NODEFER;
 void InstallHandlers() {
     if (installed) return;
     installed = true;
-    for (int sig : FatalSignals) signals::InstallUnlessIgnored(sig, OnFatalSignal, FatalFlags);
+    for (const int sig : signals::TerminatingSignals) signals::InstallUnlessIgnored(sig, OnFatalSignal, FatalFlags);
+    for (const int sig : signals::CrashSignals) signals::InstallUnlessIgnored(sig, OnFatalSignal, FatalFlags);
     std::atexit(AtExit);
 }
 

@@ -7,11 +7,17 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "tv/system/os/os_memory.h"
+
 namespace tv {
 
 TerminalInput::TerminalInput(int inFd, int wakeFd, std::function<uint64_t()> clock, const TerminalCharset* charset,
                              int escapeTimeoutMs)
-    : inFd_(inFd), wakeFd_(wakeFd), clock_(std::move(clock)), charset_(charset), decoder_(escapeTimeoutMs) {}
+    : inFd_(inFd),
+      wakeFd_(wakeFd),
+      clock_(std::move(clock)),
+      charset_(charset),
+      decoder_(escapeTimeoutMs, std::size_t(MemoryForOnePaste())) {}
 
 TerminalInput::Status TerminalInput::poll(TEvent& event, int timeoutMs) {
     const uint64_t start = clock_();

@@ -13,7 +13,6 @@ namespace tv::termination {
 
 namespace {
 
-constexpr int Deferred[] = {SIGHUP, SIGTERM};
 volatile sig_atomic_t requested = 0;
 volatile sig_atomic_t installed = 0;
 volatile sig_atomic_t childGroup = 0;
@@ -32,7 +31,11 @@ void OnTermination(int sig) {
 void Defer() {
     if (installed) return;
     installed = 1;
-    for (const int sig : Deferred) signals::InstallUnlessIgnored(sig, OnTermination, SA_RESTART);
+    for (const int sig : signals::TerminatingSignals) signals::InstallUnlessIgnored(sig, OnTermination, SA_RESTART);
+    // A write into a closed pipe or past the file size limit fails with its
+    // error, which the save reports, in place of ending the program.
+    signals::Install(SIGPIPE, SIG_IGN, 0);
+    signals::Install(SIGXFSZ, SIG_IGN, 0);
 }
 
 bool Defers(int sig) {

@@ -1,11 +1,13 @@
-// A hang-up or a request to terminate (SIGHUP, SIGTERM) does not end the
-// program in the middle of whatever it is doing: the signal is noted, the
-// event loop is woken, keeps the unsaved work and then ends the program.
+// A hang-up, a request to terminate or any other signal that would end the
+// program from outside (signals::TerminatingSignals) does not end it in the
+// middle of whatever it is doing: the signal is noted, the event loop is
+// woken, keeps the unsaved work and then ends the program.
 #pragma once
 
 namespace tv::termination {
 
 // From now on; each such signal wakes the signal pipe (signal_pipe.h).
+// SIGPIPE and SIGXFSZ are ignored from then on.
 void Defer();
 bool Defers(int sig);  // whether the signal is being deferred
 int Requested();       // the signal that came, or 0

@@ -21,8 +21,6 @@ volatile sig_atomic_t used[Slots];
 struct sigaction previous[NSIG];
 bool installed = false;
 
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGXFSZ};
-
 void OnEndingSignal(int sig) {
     for (int i = 0; i < Slots; ++i)
         if (used[i]) unlink(paths[i]);
@@ -40,13 +38,17 @@ void OnEndingSignal(int sig) {
     raise(sig);
 }
 
+void InstallFor(int sig) {
+    if (termination::Defers(sig)) return;  // the save ends normally, and its file with it
+    signals::InstallUnlessIgnored(sig, OnEndingSignal, 0, &previous[sig]);
+}
+
 void Install() {
     if (installed) return;
     installed = true;
-    for (const int sig : EndingSignals) {
-        if (termination::Defers(sig)) continue;  // the save ends normally, and its file with it
-        signals::InstallUnlessIgnored(sig, OnEndingSignal, 0, &previous[sig]);
-    }
+    for (const int sig : signals::TerminatingSignals) InstallFor(sig);
+    for (const int sig : signals::CrashSignals) InstallFor(sig);
+    InstallFor(SIGXFSZ);
 }
 
 }  // namespace

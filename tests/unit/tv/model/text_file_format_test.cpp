@@ -86,5 +86,41 @@ TEST(TextFileFormat, PiecesEncodeToTheWholeFile) {
     EXPECT_EQ(out, bytes);
 }
 
+// The limit is on what the text takes: a NUL takes three bytes, a character
+// that CP866 lacks a byte more than its own; a refused text leaves the
+// storage as it was.
+TEST(TextFileFormat, ATextLongerThanTheLimitIsNotDecoded) {
+    struct Case {
+        std::string bytes;
+        std::size_t limit;
+        bool fits;
+    };
+    const std::string nuls(100, '\0'), euros = [] {
+        std::string s;
+        for (int i = 0; i < 10; ++i) s += "€";
+        return s;
+    }();
+    const Case cases[] = {
+        {nuls, 299, false},
+        {nuls, 300, true},
+        {std::string(100, 'a'), 99, false},
+        {std::string(100, 'a'), 100, true},
+        {euros, 39, false},
+        {euros, 40, true},
+        {"\x8F\xE0\xA8\xA2\xA5\xE2", 6, true},  // CP866: a byte each
+    };
+    for (const Case& c : cases) {
+        std::vector<char> storage(16 + c.bytes.size());
+        std::copy(c.bytes.begin(), c.bytes.end(), storage.begin() + 16);
+        const std::vector<char> before = storage;
+        const DecodedInPlace decoded = DecodeTextFileInPlace(storage, 16, c.bytes.size(), c.limit);
+        EXPECT_EQ(decoded.fits, c.fits) << c.bytes.size() << " bytes, limit " << c.limit;
+        if (c.fits)
+            EXPECT_EQ(decoded.length, c.limit);  // each fitting case is exactly at its limit
+        else
+            EXPECT_EQ(storage, before);
+    }
+}
+
 }  // namespace
 }  // namespace tv

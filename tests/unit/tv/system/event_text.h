@@ -16,6 +16,7 @@ inline std::string EventText(const TEvent& e) {
     if (e.what == evKeyDown) {
         std::snprintf(buf, sizeof buf, "key %04X/%04X", e.keyDown.keyCode, e.keyDown.controlKeyState);
     } else if (e.what == evPaste) {
+        if (e.paste.tooLong) return "paste too long";
         return "paste \"" + std::string(e.paste.view()) + "\"";
     } else {
         std::snprintf(buf, sizeof buf, "mouse %X %d,%d b%X w%X s%X", e.what, e.mouse.where.X, e.mouse.where.Y,

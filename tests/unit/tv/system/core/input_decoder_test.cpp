@@ -319,6 +319,43 @@ TEST(InputDecoderPaste, APasteThatNeverEndsEndsAfterTheTimeout) {
     EXPECT_EQ(testing::EventsText(out), testing::Key(kbF10));
 }
 
+// Over the limit the paste is dropped as it comes, in pieces of any size,
+// and what follows it is keys again; at the limit it is text.
+TEST(InputDecoderPaste, APasteOverTheLimitIsRefusedWithoutItsText) {
+    struct Case {
+        std::string paste;
+        std::vector<std::size_t> cuts;
+        std::string events;
+    };
+    const std::string atLimit(8, 'a'), overLimit(9, 'a'), farOver(1000, 'b');
+    const Case cases[] = {
+        {atLimit, {}, "paste \"" + atLimit + "\""},
+        {overLimit, {}, "paste too long"},
+        {farOver, {}, "paste too long"},
+        {farOver, {3, 10, 500, 900}, "paste too long"},
+        {"ЖЖЖЖЖ", {}, "paste too long"},  // bytes are counted, not characters
+    };
+    for (const Case& c : cases) {
+        InputDecoder d(InputDecoder::DefaultEscapeTimeoutMs, 8);
+        std::vector<TEvent> out;
+        const std::string bytes = "\x1b[200~" + c.paste + "\x1b[201~x";
+        std::size_t from = 0;
+        for (const std::size_t cut : c.cuts) {
+            d.feed(std::string_view(bytes).substr(from, cut - from), out);
+            from = cut;
+        }
+        d.feed(std::string_view(bytes).substr(from), out);
+        EXPECT_EQ(testing::EventsText(out), c.events + ", " + testing::Key(0x2D78)) << c.paste.size();
+        EXPECT_FALSE(d.pasting());
+    }
+    // One that never ends is refused all the same.
+    InputDecoder d(InputDecoder::DefaultEscapeTimeoutMs, 8);
+    std::vector<TEvent> out;
+    d.feed("\x1b[200~" + farOver, out);
+    d.timeoutElapsed(out);
+    EXPECT_EQ(testing::EventsText(out), "paste too long");
+}
+
 struct MouseCase {
     const char* bytes;
     uint16_t what;
