@@ -199,6 +199,10 @@ tree=$(process_tree "$(reader_pid)")
 kill -KILL $tree
 wait_gone "$tree" || e2e_fail "SIGKILL: the reader or the viewer still runs"
 [ -e bitmap.exe ] && [ ! -e marvolin.vwr ] || e2e_fail "SIGKILL: the viewer is not left as bitmap.exe"
+# Only the viewer carries the marker: a copy of the reader under that name
+# is no viewer.
+! grep -qF "marvolin.vwr: the picture viewer of the Marvolin reader" ./marvolin ||
+    e2e_fail "the reader's own file carries the viewer's marker"
 e2e_cleanup
 e2e_start 80 25 ./marvolin
 e2e_wait_for "Alt-X Выход" || e2e_fail "after SIGKILL: no status line"

@@ -3,10 +3,13 @@
 #include "codeset_output.h"
 #include "system_terminal.h"
 #include "tv/system/os/os_process.h"
-#include "tv/system/os/viewer_marker.h"  // puts the marker into this program's file
+#include "tv/system/os/viewer_marker.h"
 #include "viewer.h"
 
 int main(int argc, char** argv) {
+    // The reader knows this program by it under any name.
+    [[gnu::used]] static constexpr const char* marker = tv::ViewerMarker;
+    (void)marker;
     const vwr::TerminalFacts facts = vwr::GatherTerminalFacts();
     std::string error;
     std::unique_ptr<vwr::SystemTerminal> terminal = vwr::SystemTerminal::Open(error);

@@ -19,7 +19,9 @@ bool CarriesViewerMarker(const std::string& path) {
         n = file.Read(bytes.data() + length, bytes.size() - length);
         if (n <= 0) break;
     }
-    return std::string_view(bytes.data(), length).find(ViewerMarker) != std::string_view::npos;
+    const std::string_view backwards = ViewerMarkerBackwards;
+    const std::string marker(backwards.rbegin(), backwards.rend());
+    return std::string_view(bytes.data(), length).find(marker) != std::string_view::npos;
 }
 
 }  // namespace tv
