@@ -6,11 +6,12 @@
 namespace vwr {
 namespace {
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
-bool IsKitty(const TerminalFacts& f) { return f.kittyWindow || f.term == "xterm-kitty"; }
-bool IsIterm(const TerminalFacts& f) { return f.termProgram == "iTerm.app" || f.lcTerminal == "iTerm2"; }
+bool IsKitty(const TerminalFacts& f) { return KnownTerminalOf(f).terminal == tv::KnownTerminal::Kitty; }
+bool IsIterm(const TerminalFacts& f) {
+    return KnownTerminalOf(f).terminal == tv::KnownTerminal::Iterm2 || f.lcTerminal == "iTerm2";
+}
 
 Output BestSymbols(const TerminalFacts& f) {
     switch (ChooseColourDepth(f)) {
@@ -45,16 +46,19 @@ std::optional<Output> Settled(const TerminalFacts& f) {
 
 }  // namespace
 
-bool InMultiplexer(const TerminalFacts& f) {
-    return f.multiplexer || StartsWith(f.term, "tmux") || StartsWith(f.term, "screen");
+tv::TerminalFeatures KnownTerminalOf(const TerminalFacts& f) {
+    return tv::KnownTerminalFeatures({f.term, f.termProgram, f.markers});
 }
+
+bool InMultiplexer(const TerminalFacts& f) { return KnownTerminalOf(f).multiplexer; }
 
 ColourDepth ChooseColourDepth(const TerminalFacts& f) {
     if (f.term.empty() || f.term == "dumb") return ColourDepth::None;
     if (f.colorTerm == "truecolor" || f.colorTerm == "24bit" || Contains(f.term, "-direct"))
         return ColourDepth::Truecolor;
-    if (!InMultiplexer(f))
-        if (const KnownTerminal* known = IdentifyTerminal(f.term, f.termProgram, f.markers)) return known->colours;
+    // A multiplexer's row knows no depth: the outer terminal's variables
+    // inside it may be those of long ago.
+    if (const std::optional<ColourDepth> known = KnownTerminalOf(f).colours) return *known;
     if (f.colours >= 256 || Contains(f.term, "256color")) return ColourDepth::Palette256;
     if (f.colours >= 8) return ColourDepth::Sixteen;
     return ColourDepth::None;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "known_terminals.h"
+#include "tv/system/core/known_terminals.h"
 
 namespace vwr {
+
+using tv::ColourDepth;
 
 enum class Output {
     Kitty,             // kitty graphics protocol
@@ -25,11 +27,9 @@ struct TerminalFacts {
     std::string colorTerm;    // COLORTERM
     std::string termProgram;  // TERM_PROGRAM
     std::string lcTerminal;   // LC_TERMINAL (iTerm2 passes it through ssh)
-    bool kittyWindow = false; // KITTY_WINDOW_ID is set
-    bool multiplexer = false; // inside tmux or GNU screen (TMUX, STY)
     bool linuxConsole = false;
     int colours = 0;          // terminfo's "colors" for TERM, 0 when it has none
-    std::vector<std::string> markers;  // those of MarkerVariables() that are set
+    std::vector<std::string> markers;  // those of tv::TerminalMarkerVariables() that are set
     std::string codeset;      // the locale's, as nl_langinfo(CODESET) names it
     std::string override;     // MARVOLIN_PICTURE
 };
@@ -44,6 +44,9 @@ struct QueryReplies {
 // Whether the choice depends on asking the terminal: not when the override
 // or the environment settles it.
 bool NeedsQuery(const TerminalFacts& facts);
+
+// The terminal as the known-terminals table sees it.
+tv::TerminalFeatures KnownTerminalOf(const TerminalFacts& facts);
 
 bool InMultiplexer(const TerminalFacts& facts);
 

@@ -9,11 +9,9 @@ SymbolChoice ChooseSymbols(const TerminalFacts& facts, bool utf8, const std::u32
     }
     if (facts.override == "sextants") return {SymbolChoice::Sextants, {}};
     if (facts.linuxConsole) return {SymbolChoice::HalfBlocks, {}};
-    // In a multiplexer the terminal outside is not known for sure.
-    if (!InMultiplexer(facts)) {
-        const KnownTerminal* known = IdentifyTerminal(facts.term, facts.termProgram, facts.markers);
-        if (known && known->drawsSymbols) return {SymbolChoice::Sextants, {}};
-    }
+    // A multiplexer draws none itself, and the terminal outside it is not
+    // known for sure.
+    if (KnownTerminalOf(facts).drawsSymbols) return {SymbolChoice::Sextants, {}};
     return {SymbolChoice::Blocks, {}};
 }
 

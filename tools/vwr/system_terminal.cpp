@@ -17,6 +17,7 @@
 #include "tv/system/os/raw_mode.h"
 #include "tv/system/os/signal_handlers.h"
 #include "tv/system/os/signal_pipe.h"
+#include "tv/system/os/terminal_environment.h"
 #include "tv/system/os/terminal_guard.h"
 
 namespace vwr {
@@ -36,14 +37,12 @@ std::string Env(const char* name) { return tv::GetEnv(name).value_or(""); }
 
 TerminalFacts GatherTerminalFacts() {
     TerminalFacts f;
-    f.term = Env("TERM");
+    tv::TerminalEnvironment env = tv::CurrentTerminalEnvironment();
+    f.term = std::move(env.term);
+    f.termProgram = std::move(env.termProgram);
+    f.markers = std::move(env.markers);
     f.colorTerm = Env("COLORTERM");
-    f.termProgram = Env("TERM_PROGRAM");
     f.lcTerminal = Env("LC_TERMINAL");
-    f.kittyWindow = tv::GetEnv("KITTY_WINDOW_ID").has_value();
-    for (const std::string& name : MarkerVariables())
-        if (tv::GetEnv(name.c_str())) f.markers.push_back(name);
-    f.multiplexer = tv::GetEnv("TMUX") || tv::GetEnv("STY");
     f.linuxConsole = f.term == "linux";
     f.colours = TerminfoColours(f.term);
     f.override = Env("MARVOLIN_PICTURE");

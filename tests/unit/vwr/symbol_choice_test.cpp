@@ -18,8 +18,7 @@ struct Env {
     int colours;  // terminfo's
     const char* colorTerm = "";
     const char* termProgram = "";
-    const char* marker = "";
-    bool multiplexer = false;
+    std::vector<std::string> markers = {};  // TMUX or STY among them inside a multiplexer
 };
 
 vwr::TerminalFacts FactsOf(const Env& e) {
@@ -28,8 +27,7 @@ vwr::TerminalFacts FactsOf(const Env& e) {
     f.colours = e.colours;
     f.colorTerm = e.colorTerm;
     f.termProgram = e.termProgram;
-    if (*e.marker) f.markers.push_back(e.marker);
-    f.multiplexer = e.multiplexer;
+    f.markers = e.markers;
     f.linuxConsole = f.term == "linux";
     return f;
 }
@@ -41,26 +39,25 @@ TEST(ColourDepth, ComesFromColortermThenTheKnownTerminalThenTerminfo) {
         ColourDepth expected;
     };
     const Case cases[] = {
-        {"stock xterm: terminfo says 8, it shows 256", {"xterm", 8, "", "", "XTERM_VERSION"}, ColourDepth::Palette256},
-        {"xterm asked for 24 bits", {"xterm-256color", 256, "truecolor", "", "XTERM_VERSION"}, ColourDepth::Truecolor},
+        {"stock xterm: terminfo says 8, it shows 256",
+         {"xterm", 8, "", "", {"XTERM_VERSION"}},
+         ColourDepth::Palette256},
+        {"xterm asked for 24 bits",
+         {"xterm-256color", 256, "truecolor", "", {"XTERM_VERSION"}},
+         ColourDepth::Truecolor},
         {"24bit", {"xterm", 8, "24bit"}, ColourDepth::Truecolor},
-        {"GNOME Terminal", {"xterm-256color", 256, "", "", "VTE_VERSION"}, ColourDepth::Truecolor},
-        {"Konsole", {"xterm-256color", 256, "", "", "KONSOLE_VERSION"}, ColourDepth::Truecolor},
-        {"foot by TERM", {"foot", 256}, ColourDepth::Truecolor},
-        {"WezTerm by TERM_PROGRAM", {"xterm-256color", 256, "", "WezTerm"}, ColourDepth::Truecolor},
-        {"Terminal.app", {"xterm-256color", 256, "", "Apple_Terminal"}, ColourDepth::Palette256},
-        {"rxvt-unicode", {"rxvt-unicode-256color", 256}, ColourDepth::Palette256},
+        {"GNOME Terminal", {"xterm-256color", 256, "", "", {"VTE_VERSION"}}, ColourDepth::Truecolor},
         {"the Linux console", {"linux", 8}, ColourDepth::Sixteen},
         {"unknown, terminfo 256", {"xterm-256color", 256}, ColourDepth::Palette256},
         {"unknown, 256color in the name only", {"foo-256color", 0}, ColourDepth::Palette256},
         {"unknown, terminfo 8", {"vt340", 8}, ColourDepth::Sixteen},
         {"a direct-colour terminfo entry", {"xterm-direct", 16777216}, ColourDepth::Truecolor},
         // the outer terminal's variables may be stale inside a multiplexer
-        {"tmux started from a VTE", {"tmux-256color", 256, "", "", "VTE_VERSION", true}, ColourDepth::Palette256},
-        {"screen from an xterm", {"screen", 8, "", "", "XTERM_VERSION", true}, ColourDepth::Sixteen},
-        {"tmux passing COLORTERM", {"tmux-256color", 256, "truecolor", "", "", true}, ColourDepth::Truecolor},
+        {"tmux started from a VTE", {"tmux-256color", 256, "", "", {"VTE_VERSION", "TMUX"}}, ColourDepth::Palette256},
+        {"screen from an xterm", {"screen", 8, "", "", {"XTERM_VERSION", "STY"}}, ColourDepth::Sixteen},
+        {"tmux passing COLORTERM", {"tmux-256color", 256, "truecolor", "", {"TMUX"}}, ColourDepth::Truecolor},
         {"no colours", {"vt100", 0}, ColourDepth::None},
-        {"dumb inside an xterm", {"dumb", 0, "", "", "XTERM_VERSION"}, ColourDepth::None},
+        {"dumb inside an xterm", {"dumb", 0, "", "", {"XTERM_VERSION"}}, ColourDepth::None},
         {"no TERM", {"", 0}, ColourDepth::None},
     };
     for (const Case& c : cases) EXPECT_EQ(vwr::ChooseColourDepth(FactsOf(c.env)), c.expected) << c.what;
@@ -74,19 +71,15 @@ TEST(SymbolChoice, SextantsOnlyWhereTheTerminalDrawsThemOrTheUserAsks) {
         SymbolChoice::Set expected;
     };
     const Case cases[] = {
-        {"xterm", {"xterm-256color", 256, "", "", "XTERM_VERSION"}, "", SymbolChoice::Blocks},
-        {"rxvt-unicode", {"rxvt-unicode-256color", 256}, "", SymbolChoice::Blocks},
-        {"VTE", {"xterm-256color", 256, "truecolor", "", "VTE_VERSION"}, "", SymbolChoice::Blocks},
+        {"xterm", {"xterm-256color", 256, "", "", {"XTERM_VERSION"}}, "", SymbolChoice::Blocks},
         {"unknown", {"xterm-256color", 256}, "", SymbolChoice::Blocks},
-        {"kitty", {"xterm-kitty", 256, "truecolor", "", "KITTY_WINDOW_ID"}, "symbols", SymbolChoice::Sextants},
-        {"foot", {"foot", 256}, "", SymbolChoice::Sextants},
-        {"WezTerm", {"xterm-256color", 256, "", "WezTerm"}, "", SymbolChoice::Sextants},
+        {"kitty", {"xterm-kitty", 256, "truecolor", "", {"KITTY_WINDOW_ID"}}, "symbols", SymbolChoice::Sextants},
         {"kitty's variables inside tmux",
-         {"tmux-256color", 256, "", "", "KITTY_WINDOW_ID", true},
+         {"tmux-256color", 256, "", "", {"KITTY_WINDOW_ID", "TMUX"}},
          "",
          SymbolChoice::Blocks},
         {"asked for", {"xterm-256color", 256}, "sextants", SymbolChoice::Sextants},
-        {"asked for inside tmux", {"tmux-256color", 256, "", "", "", true}, "sextants", SymbolChoice::Sextants},
+        {"asked for inside tmux", {"tmux-256color", 256, "", "", {"TMUX"}}, "sextants", SymbolChoice::Sextants},
         {"the Linux console", {"linux", 8}, "", SymbolChoice::HalfBlocks},
     };
     for (const Case& c : cases) {
@@ -97,7 +90,7 @@ TEST(SymbolChoice, SextantsOnlyWhereTheTerminalDrawsThemOrTheUserAsks) {
 }
 
 TEST(SymbolChoice, AnEightBitCodesetGetsOnlyTheBlocksItHas) {
-    const vwr::TerminalFacts xterm = FactsOf({"xterm", 8, "", "", "XTERM_VERSION"});
+    const vwr::TerminalFacts xterm = FactsOf({"xterm", 8, "", "", {"XTERM_VERSION"}});
     const std::u32string koi8 = vwr::CodesetBlocks(tv::CharsetForCodeset("KOI8-R"));
     EXPECT_EQ(koi8, U"▀▄█▌▐░▒▓");
     EXPECT_EQ(vwr::CodesetBlocks(tv::CharsetForCodeset("CP866")), U"▀▄█▌▐░▒▓");

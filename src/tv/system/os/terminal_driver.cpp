@@ -24,6 +24,7 @@
 #include "tv/system/os/signal_handlers.h"
 #include "tv/system/os/signal_pipe.h"
 #include "tv/system/os/terminal_charset.h"
+#include "tv/system/os/terminal_environment.h"
 #include "tv/system/os/terminal_guard.h"
 #include "tv/system/os/termination.h"
 
@@ -48,13 +49,7 @@ constexpr std::string_view LeaveMouse = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?
 // key comes (it waits to see whether a mouse report begins) and has no
 // timeout for it; Esc then seems dead, and Esc followed by a letter arrives
 // as Alt with that letter. The keyboard matters more: inside screen the
-// mouse stays off. tmux does not hold Esc; the variables of both are passed
-// down to what runs inside, so with both set the terminal type tells: screen
-// names it "screen" or "screen.<outer terminal>".
-bool InsideGnuScreen(std::string_view term) {
-    const char* sty = std::getenv("STY");
-    return sty && *sty && (!std::getenv("TMUX") || term.starts_with("screen"));
-}
+// mouse stays off. tmux does not hold Esc.
 
 // The signal handlers only wake poll(), which does the work: one byte for
 // a size change, another for a stop asked for by job control.
@@ -84,18 +79,6 @@ std::string Capability(const char* name) {
 }
 
 bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
-
-std::string_view Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-// What the terminal does beyond its terminfo entry.
-TerminalFeatures KnownFeatures(std::string_view term) {
-    return KnownTerminalFeatures({term, Environment("TERM_PROGRAM"), Environment("TMUX"),
-                                  Environment("KITTY_WINDOW_ID"), Environment("VTE_VERSION")});
-}
-
 
 // DECSCUSR with a shape number, from the terminal's Ss capability.
 std::string CursorStyle(const std::string& ss, int shape) {
@@ -176,16 +159,16 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     caps.colours = c->colours;
     caps.eraseLine = !Capability("el").empty();
     caps.bce = Flag("bce");
+    // What the terminal does beyond its terminfo entry.
+    const TerminalFeatures known = KnownTerminalFeatures(CurrentTerminalEnvironment());
     // tmux and screen are often run with the outer terminal's TERM, whose
     // REP they do not carry out.
-    const bool multiplexer = std::getenv("TMUX") || std::getenv("STY");
-    caps.repeat = !Capability("rep").empty() && !multiplexer;
+    caps.repeat = !Capability("rep").empty() && !known.multiplexer;
     caps.autoWrap = Flag("am") && Flag("xenl");
     // Synchronized updates where terminfo says the terminal has them.
     caps.synchronized = !Capability("Sync").empty();
     caps.hideCursor = Capability("civis");
     caps.showCursor = Capability("cnorm");
-    const TerminalFeatures known = KnownFeatures(term);
     std::string ss = Capability("Ss");
     if (ss.empty() && known.cursorShape) ss = "\x1b[%p1%d q";
     caps.underlineCursor = CursorStyle(ss, 4);
@@ -200,10 +183,11 @@ std::unique_ptr<ScreenDriver> OpenTerminalDriver(std::string& error) {
     // stay, the shell's next line glued to the status line: clear it.
     c->leaveScreen = c->enterScreen.empty() ? Capability("clear") : Capability("rmcup");
     c->writer = std::make_unique<ScreenWriter>(caps);
-    const bool mouse = !InsideGnuScreen(term);
+    const bool mouse = known.terminal != KnownTerminal::Screen;
     // The keypad transmit mode, as every curses program sets it: st, for one,
     // sends its editing keys as terminfo names them only then.
-    c->enterModes = c->enterScreen + std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") + Capability("smkx");
+    c->enterModes = c->enterScreen + std::string(EnterModes) + (mouse ? std::string(EnterMouse) : "") +
+                    Capability("smkx");
     c->leaveModes = Capability("rmkx") + (mouse ? std::string(LeaveMouse) : "") + std::string(LeaveModes) +
                     c->writer->leave() + c->leaveScreen;
     c->emergencyLeave = c->leaveModes;
@@ -322,7 +306,7 @@ PollResult TerminalDriver::poll(TEvent& event, int timeoutMs) {
         switch (input_.poll(event, left)) {
             case TerminalInput::Status::Event: return PollResult::Event;
             case TerminalInput::Status::Timeout: return PollResult::Timeout;
-            case TerminalInput::Status::Closed:  // the terminal is gone
+            case TerminalInput::Status::Closed:                                // the terminal is gone
                 if (termination::RequestHangUp()) return PollResult::Timeout;  // the caller keeps unsaved work
                 terminal_guard::HangUp();
             case TerminalInput::Status::Wake: break;
