@@ -60,11 +60,12 @@ ftn_configs() {
 ftn_localise() {
     local file=$1 root=$2 keyword path
     sed -i -e "s|/var/spool/ftn|$root/spool|g" -e "s|/var/ftn|$root/ftn|g" -e "s|/etc/ftn|$root/etc|g" "$file"
-    # Paths after a keyword naming a file (log, LOGFILE, DUPEFILE) need their
-    # directory; all the others are directories themselves.
+    # Paths after a keyword naming a file (log, LOGFILE, DUPEFILE) and
+    # patterns such as %l need their directory; all the others are
+    # directories themselves.
     while read -r keyword path; do
-        case "${keyword,,}" in
-            log|*file) mkdir -p "$(dirname "$path")" ;;
+        case "${keyword,,}:$path" in
+            log:*|*file:*|*%*) mkdir -p "$(dirname "$path")" ;;
             *) mkdir -p "$path" ;;
         esac
     done < <(grep -o "^[A-Za-z-]*\|$root/[^ \"]*" "$file" | awk -v root="$root" \

@@ -2,9 +2,10 @@
 """A type-2 packet built from the reference's byte tables, and the *.MSG
 files a tosser stores, read back with the reference's stored-message layout.
 
-  packet.py write PACKET        a netmail and an echomail from 2:5020/9999
-                                to its point 2:5020/9999.1
-  packet.py check NET_DIR ECHO_DIR   the tossed messages have the fields sent
+  packet.py write PACKET        a netmail and two echomail letters from
+                                2:5020/9999 to its point 2:5020/9999.1
+  packet.py check NET_DIR ECHO_DIR NEW_AREA_DIR
+                                the tossed messages have the fields sent
 """
 import glob
 import os
@@ -19,13 +20,20 @@ NETMAIL = {
     "text": "\x01INTL 2:5020/9999 2:5020/9999\r\x01TOPT 1\r\x01MSGID: 2:5020/9999 6a1b2c3d\r"
             "\x01CHRS: CP866 2\rПривет, Иван! Твой адрес - 2:5020/9999.1.\r",
 }
-ECHOMAIL = {
-    "from": "Sergey Sidorov", "to": "All", "subject": "Проверка связи",
-    "text": "AREA:RU.GOLDED\r\x01MSGID: 2:5020/9999 6a1b2c3e\r\x01CHRS: CP866 2\r"
-            "Проверка: эхопочта из пакета по таблицам.\r--- \r"
-            " * Origin: Станция Сергея, Москва (2:5020/9999)\r"
-            "SEEN-BY: 5020/9999\r\x01PATH: 5020/9999\r",
-}
+
+
+def echo_letter(tag, msgid, subject, line):
+    return {
+        "from": "Sergey Sidorov", "to": "All", "subject": subject,
+        "text": f"AREA:{tag}\r\x01MSGID: 2:5020/9999 {msgid}\r\x01CHRS: CP866 2\r{line}\r--- \r"
+                " * Origin: Станция Сергея, Москва (2:5020/9999)\r"
+                "SEEN-BY: 5020/9999\r\x01PATH: 5020/9999\r",
+    }
+
+
+# One for an area the tosser knows, one for an area it creates from its DEFAULT.
+ECHOMAIL = echo_letter("RU.GOLDED", "6a1b2c3e", "Проверка связи", "Проверка: эхопочта из пакета по таблицам.")
+NEW_AREA = echo_letter("SU.FIDOTECH", "6a1b2c3f", "Новая эха", "Эха, которой у пойнта ещё нет.")
 PRIVATE = 0x0001
 
 
@@ -64,7 +72,7 @@ def packed(message):
 
 def write(path):
     with open(path, "wb") as f:
-        f.write(header() + packed(NETMAIL) + packed(ECHOMAIL) + b"\0\0")
+        f.write(header() + packed(NETMAIL) + packed(ECHOMAIL) + packed(NEW_AREA) + b"\0\0")
 
 
 def stored(path):
@@ -117,4 +125,5 @@ if __name__ == "__main__":
     else:
         check(NETMAIL, sys.argv[2], echo=False)
         check(ECHOMAIL, sys.argv[3], echo=True)
-        print("PASS: the netmail and the echomail letter arrived whole")
+        check(NEW_AREA, sys.argv[4], echo=True)
+        print("PASS: the netmail and both echomail letters arrived whole")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A type-2 packet written from the reference's byte tables (one netmail and
-# one echomail letter, kludges, AREA, SEEN-BY, PATH, CP866 text with CHRS) is
+# two echomail letters, kludges, AREA, SEEN-BY, PATH, CP866 text with CHRS) is
 # tossed by crashmail, set up with the reference's crashmail.prefs and
-# cmnodelist.prefs, into *.MSG areas without complaint; the stored letters,
-# read back with the reference's *.MSG layout, have the fields sent.
+# cmnodelist.prefs, into *.MSG areas without complaint, the second echo into
+# an area made from the DEFAULT one; the stored letters, read back with the
+# reference's *.MSG layout, have the fields sent.
 # Usage: toss_packet.sh REFERENCE_DIR
 REFERENCE=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,7 +29,7 @@ out=$(cd "$FTN_DIR" && crashmail SETTINGS "$prefs" TOSS 2>&1) || ftn_fail "crash
 log=$(cat "$(path LOGFILE)")
 # crashmail marks its complaints with "%" in the log.
 if grep -q '^%' <<<"$log" || ! grep -q "Bad messages: *0 *Duplicate messages: *0" <<<"$out" ||
-   ! grep -q "Imported messages: *2" <<<"$out"; then
+   ! grep -q "Imported messages: *3" <<<"$out"; then
     echo "$out"
     ftn_fail "crashmail did not toss the packet cleanly"
 fi
@@ -36,4 +37,7 @@ fi
 
 netmail=$(sed -n 's/^NETMAIL "NETMAIL" [^ ]* MSG "\([^"]*\)".*/\1/p' "$prefs")
 echo=$(sed -n 's/^AREA "RU.GOLDED" [^ ]* MSG "\([^"]*\)".*/\1/p' "$prefs")
-python3 "$here/packet.py" check "$netmail" "$echo"
+# crashmail writes the area it made from DEFAULT into its settings.
+created=$(sed -n 's/^AREA "SU.FIDOTECH" [^ ]* MSG "\([^"]*\)".*/\1/p' "$prefs")
+[ -n "$created" ] || ftn_fail "crashmail did not add the new area to its settings"
+python3 "$here/packet.py" check "$netmail" "$echo" "$created"
