@@ -25,6 +25,11 @@ cp "$here/NODELIST.001" "$nodelist/"
 crashlist "$nodelist" >/dev/null || ftn_fail "crashlist failed"
 
 python3 "$here/packet.py" write "$(path INBOUND)/0b2c3d4e.pkt"
+# The byte-by-byte topic shows the start of this very packet.
+shown=$(sed -n '/^@topic f4-19$/,/^@topic /p' "$REFERENCE"/04-packets.txt |
+        sed -n 's/^  [0-9A-F][0-9A-F]h \(\([0-9A-F][0-9A-F] \)\{8\}\).*/\1/p' | tr -d ' \n')
+written=$(od -An -tx1 -N $((${#shown} / 2)) "$(path INBOUND)/0b2c3d4e.pkt" | tr -d ' \n' | tr a-f A-F)
+[ -n "$shown" ] && [ "$shown" = "$written" ] || ftn_fail "the packet topic's bytes differ from the packet: $shown"
 out=$(cd "$FTN_DIR" && crashmail SETTINGS "$prefs" TOSS 2>&1) || ftn_fail "crashmail failed: $out"
 log=$(cat "$(path LOGFILE)")
 # crashmail marks its complaints with "%" in the log.
