@@ -35,6 +35,11 @@ expect 2:5020/100 "Node is listed as a Hub" "Region 50, Hub 100"
 expect 2:5020/9999 "Node is listed as a Node" "Region 50, Hub 100" "Name: Station" "Sysop: Sergey_Sidorov" \
     "Phone: -Unpublished-" "Flags: CM,INA:f.example.ru,IBN"
 expect 2:5020/9998 "Node is listed as a Pvt" "Flags: MO"
+# The nodelist topic's worked example shows crashgetnode's own answer.
+shown=$(sed -n '/^@topic f2-29$/,/^@topic /p' "$REFERENCE"/02-addressing.txt | sed -n '/^  Node 2:5020\/9999.0$/,/^@end$/p' |
+        sed -e '/^@end$/d' -e 's/^  //')
+[ -n "$shown" ] || ftn_fail "the nodelist topic shows no crashgetnode answer for 2:5020/9999"
+[ "$shown" = "$(crashgetnode 2:5020/9999 "$nodelist")" ] || ftn_fail "crashgetnode answers otherwise than the topic shows"
 # Mail must not be sent to a Down node, so the index leaves it out.
 for address in 2:5020/9997 2:5020/1234; do
     crashgetnode "$address" "$nodelist" >/dev/null 2>&1 && ftn_fail "crashgetnode gives an address for $address"
