@@ -14,7 +14,8 @@ ftn_configs crashmail "$FTN_DIR/crashmail"
 
 for conf in "$FTN_DIR"/binkd/*.conf; do
     ftn_localise "$conf" "$FTN_DIR/root"
-    if ! out=$(binkd -d "$conf" 2>&1); then
+    # binkd marks its complaints on the console with "?" and "!".
+    if ! out=$(binkd -d "$conf" 2>&1) || grep -qE '^ *[?!] ' <<<"$out"; then
         cat "$conf"
         ftn_fail "binkd refuses the reference's configuration $(basename "$conf"): $out"
     fi
