@@ -52,6 +52,7 @@ inbound=$(awk '$1 == "inbound" { print $2 }' "$boss")
     ftn_fail "the attached file did not arrive in the boss's inbound"
 }
 [ -e "$outbound/139c270f.flo" ] && ftn_fail "the point kept its .flo after sending"
+[ -e "$FTN_DIR/files/hello.txt" ] && ftn_fail "the file marked ^ in the .flo was kept after sending"
 
 log="$FTN_DIR/boss.log"
 for frame in "send message NUL SYS " "send message NUL ZYZ " "send message NUL LOC " "send message NUL NDL " \
