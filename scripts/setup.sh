@@ -6,7 +6,9 @@ set -euo pipefail
 # The picture viewer needs libchafa (whose pkg-config file needs GLib's) and libpng.
 # The reference search stems words with libstemmer.
 runtime=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev libstemmer-dev)
-packages=("${runtime[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux screen clang libclang-rt-14-dev dpkg-dev lintian locales python3)
+# binkd and crashmail check the reference's examples against the real programs.
+packages=("${runtime[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux screen clang libclang-rt-14-dev dpkg-dev lintian
+          locales python3 binkd crashmail)
 if [ "${1:-}" = "--runtime-only" ]; then
     packages=("${runtime[@]}")
 fi

@@ -45,7 +45,8 @@ public:
     const tv::TPalette* GetPalette() const override;  // text, cross-reference, selected cross-reference
     // Tab, Shift-Tab, Enter, Esc, clicks on cross-references, cmHelpBack and
     // cmClose; beyond those Alt-F2 (forward), F7 and Shift-F7 (search),
-    // typed letters (type-ahead), drags and Ctrl-Ins (copying). Other keys
+    // typed letters (type-ahead), drags and Ctrl-Ins (copying), Ctrl-PgUp and
+    // Ctrl-Home (the topic's top left). Other keys
     // are left to the window's scroll bars.
     void HandleEvent(tv::TEvent& event) override;
 

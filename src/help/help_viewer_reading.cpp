@@ -46,6 +46,9 @@ bool HelpViewer::HandleReaderKey(const tv::KeyDownEvent& key) {
             return true;
         case tv::kbShiftF7: NextMatch(); return true;
         case tv::kbCtrlIns: CopyText(); return true;
+        // The topic's beginning, also after a wide block scrolled it sideways.
+        case tv::kbCtrlPgUp:
+        case tv::kbCtrlHome: ScrollTo(0, 0); return true;
         default: return IsTyped(key) && TypeAhead(key.charCode());
     }
 }

@@ -59,7 +59,9 @@ void HelpViewer::RevealMatch() {
     const SearchMatch* match = ShownMatch();
     if (match == nullptr) return;
     const TextPlace place = Topic->LocateText(match->Position);
-    const int dx = ColumnToReveal(place.Column, match->Length);
+    // Only a match that lies past the width, in a wide block, scrolls the
+    // text sideways; any other brings it back to column 0.
+    const int dx = place.Column + match->Length <= Size.X ? 0 : ColumnToReveal(place.Column, match->Length);
     int dy = Delta.Y;
     // A match out of sight comes to the upper third, with what follows it below.
     if (place.Line <= dy || place.Line > dy + Size.Y) dy = place.Line - 1 - Size.Y / 3;

@@ -231,6 +231,34 @@ TEST_F(HelpSearch, OnlyWordsThatOpenedATopicGoIntoTheHistory) {
     Run();
 }
 
+// A match in a wide block scrolls the text sideways; Ctrl-PgUp, Ctrl-Home
+// and the next match, in a line that fits, bring it back to column 0.
+TEST_F(HelpSearch, OnlyAMatchPastTheWidthKeepsTheTextScrolledSideways) {
+    HelpTopics topics;
+    topics[0] = MakeTopic({{false, Cp("Содержание\r\rТемы: Таблица.\r")}}, {{1001, 6, 4}});
+    const std::string wide = std::string(60, '-') + Cp(" нодлист");
+    topics[1001] = MakeTopic({{false, Cp("Таблица\r\r") + wide + "\r\r"}, {true, Cp("Сам нодлист.\r")}});
+    WriteReference(topics);
+    auto atTheWideMatch = [&] {
+        EXPECT_GT(Viewer()->Delta.X, 0);
+        EXPECT_EQ(Driver().attrAt(TextX + 61 - Viewer()->Delta.X, TextY + 2), Match);
+    };
+    auto atTheTopLeft = [&] {
+        EXPECT_EQ(Viewer()->Delta.X, 0);
+        EXPECT_EQ(Viewer()->Delta.Y, 0);
+        EXPECT_EQ(Trimmed(TextRow(0)), "Таблица");
+    };
+    Start().key(kbF1).key(kbF7).type("нодлист\r").run(atTheWideMatch);
+    Driver().key(kbCtrlPgUp).run(atTheTopLeft);
+    Driver().key(kbShiftF7).run([&] {
+        EXPECT_EQ(Viewer()->Delta.X, 0);
+        EXPECT_EQ(Driver().attrAt(TextX + 4, TextY + 4), Match);
+    });
+    Driver().key(kbShiftF7).run(atTheWideMatch);
+    Driver().key(kbCtrlHome).run(atTheTopLeft);
+    Run();
+}
+
 TEST_F(HelpSearch, TheFidoNetMenuSearchesFromTheDesktopAndOpensTheTopicZoomed) {
     WriteSearchReference();
     Start().key(kbAltF).type("п").type("пойнта").key(kbEnter).run([&] {

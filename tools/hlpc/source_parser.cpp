@@ -35,6 +35,31 @@ std::string ExpandTabs(std::string_view line) {
     return out;
 }
 
+// The words after @pre: "wide" for a block of the zoomed window, and
+// "config:<program>" naming the program whose configuration the block is, so
+// that tests can hand it to that program. The reader never shows either.
+bool ReadPreMarkers(std::string_view args, bool& wide) {
+    wide = false;
+    bool config = false;
+    while (!(args = Trim(args)).empty()) {
+        std::size_t end = args.find_first_of(" \t");
+        std::string_view word = args.substr(0, end);
+        args = end == std::string_view::npos ? std::string_view() : args.substr(end);
+        constexpr std::string_view Config = "config:";
+        if (word == "wide" && !wide) {
+            wide = true;
+        } else if (word.substr(0, Config.size()) == Config && !config) {
+            std::string_view program = word.substr(Config.size());
+            auto allowed = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; };
+            if (program.empty() || !std::all_of(program.begin(), program.end(), allowed)) return false;
+            config = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 class Parser {
 public:
     Parser(const std::string& file, Diagnostics& diag, SourceReference& reference)
@@ -146,12 +171,11 @@ void Parser::Directive(int line, std::string_view word, std::string_view args) {
     } else if (word == "@end") {
         diag_.Error(At(line), "@end without @pre");
     } else if (word == "@pre") {
-        if (args.empty() || args == "wide") {
+        if (ReadPreMarkers(args, preWide_)) {
             inPre_ = true;
-            preWide_ = !args.empty();
             preLine_ = line;
         } else {
-            diag_.Error(At(line), "@pre takes nothing or \"wide\" after it on its line");
+            diag_.Error(At(line), "@pre takes only \"wide\" and \"config:<program>\" after it on its line");
         }
     } else if (word == "@index") {
         if (args.empty())

@@ -23,6 +23,8 @@ struct ErrorCase {
     const char* Message;
 };
 
+const char* const PreMarkers = "@pre takes only \"wide\" and \"config:<program>\" after it on its line";
+
 const ErrorCase Errors[] = {
     {"UnknownTarget", Head + "See {there|nowhere}.\n", 4, "cross-reference to unknown topic \"nowhere\""},
     {"DuplicateName", Head + "@topic top\n@title Again\n{x|top}\n", 4, "duplicate topic name \"top\" (first at"},
@@ -32,7 +34,10 @@ const ErrorCase Errors[] = {
     {"ControlGlyphCharacter", Head + "нота ♪\n", 4, "character \"♪\" (U+266A) is not available in code page 866"},
     {"MalformedUtf8", Head + "bad \xFF byte\n", 4, "malformed UTF-8"},
     {"UnknownDirective", Head + "@include other.txt\n", 4, "unknown directive @include"},
-    {"PreWithUnknownMarker", Head + "@pre narrow\n@end\n", 4, "@pre takes nothing or \"wide\" after it on its line"},
+    {"PreWithUnknownMarker", Head + "@pre narrow\n@end\n", 4, PreMarkers},
+    {"PreConfigWithoutProgram", Head + "@pre config:\n@end\n", 4, PreMarkers},
+    {"PreConfigWithUpperCase", Head + "@pre config:Binkd\n@end\n", 4, PreMarkers},
+    {"PreConfigTwice", Head + "@pre config:binkd config:hpt\n@end\n", 4, PreMarkers},
     {"IndexWithArguments", Head + "@index all\n", 4, "@index takes nothing after it on its line"},
     {"WidePreOver78", Head + "F5 shows it whole.\n@pre wide\n" + std::string(78, '=') + "\n" + std::string(79, '=') +
                           "\n@end\n", 7, "line of 79 columns in \"@pre wide\"; the zoomed window shows 78"},
