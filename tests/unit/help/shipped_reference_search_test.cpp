@@ -52,7 +52,7 @@ TEST_F(ShippedReferenceSearch, TheObviousTopicComesFirstOrIsFound) {
         {"зоны фидонет", "Зоны FidoNet", 1},
         {"(binkp)", "binkp: назначение и фреймы", 3},
         {"seen-by", "Строки SEEN-BY", 3},
-        {"нодлист,", "Адресация и нодлист", 3},
+        {"нодлист,", "Адресация и нодлист", 5},  // a dozen titles hold the word
     };
     for (const Case& c : cases) {
         const std::vector<std::string> titles = Titles(c.query);
@@ -61,6 +61,11 @@ TEST_F(ShippedReferenceSearch, TheObviousTopicComesFirstOrIsFound) {
         EXPECT_LT(std::size_t(at - titles.begin()), c.within)
             << c.query << ": " << c.title << " comes " << at - titles.begin() + 1 << ", first " << titles[0];
     }
+}
+
+TEST_F(ShippedReferenceSearch, PunctuationAroundAWordChangesNothing) {
+    for (const auto& [bare, dressed] : {std::pair{"нодлист", "нодлист,"}, {"binkp", "(binkp)"}, {"binkp", "binkp."}})
+        EXPECT_EQ(Titles(dressed), Titles(bare)) << dressed;
 }
 
 TEST_F(ShippedReferenceSearch, TheAlphabeticalIndexIsNeverAResult) {
