@@ -110,8 +110,8 @@ TEST(TextFileFormat, ATextLongerThanTheLimitIsNotDecoded) {
         {"\x8F\xE0\xA8\xA2\xA5\xE2", 6, true},  // CP866: a byte each
     };
     for (const Case& c : cases) {
-        std::vector<char> storage(16 + c.bytes.size());
-        std::copy(c.bytes.begin(), c.bytes.end(), storage.begin() + 16);
+        const std::string padded = std::string(16, '-') + c.bytes;  // the text lies 16 bytes in
+        std::vector<char> storage(padded.begin(), padded.end());
         const std::vector<char> before = storage;
         const DecodedInPlace decoded = DecodeTextFileInPlace(storage, 16, c.bytes.size(), c.limit);
         EXPECT_EQ(decoded.fits, c.fits) << c.bytes.size() << " bytes, limit " << c.limit;
