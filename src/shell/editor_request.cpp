@@ -12,6 +12,7 @@
 #include "tv/dialogs/msgbox.h"
 #include "tv/editor/editor_dialog.h"
 #include "tv/files/file_dialog.h"
+#include "tv/system/core/file_names.h"
 
 namespace shell {
 
@@ -26,7 +27,8 @@ constexpr tv::TPoint PromptSize{40, 7};
 const std::string& FileName(void* info) { return *static_cast<const std::string*>(info); }
 
 uint16_t AboutFile(std::string_view format, void* info, uint16_t options) {
-    return tv::MessageBox(format, {std::string_view(FileName(info))}, options);
+    const std::string shown = tv::FileNameShown(FileName(info));
+    return tv::MessageBox(format, {std::string_view(shown)}, options);
 }
 
 uint16_t RunFind(tv::TFindDialogRec& rec) {

@@ -7,6 +7,7 @@
 #include "tv/base/commands.h"
 #include "tv/editor/file_editor.h"
 #include "tv/editor/indicator.h"
+#include "tv/system/core/file_names.h"
 #include "tv/views/frame.h"
 #include "tv/views/scroll_bar.h"
 
@@ -70,7 +71,7 @@ std::string TEditWindow::GetTitle(int maxSize) {
     const std::string encoding = Editor->Format.encoding == TextEncoding::Utf8 ? " (UTF-8)" : " (866)";
     if (Editor->FileName.empty()) return std::string("без имени"_cp) + encoding;
     // A long path loses its beginning, so that the file's own name shows.
-    const std::string name = Editor->FileName + encoding;
+    const std::string name = FileNameShown(Editor->FileName) + encoding;
     if (maxSize < 4 || int(name.size()) <= maxSize) return name;
     return ".." + name.substr(name.size() - std::size_t(maxSize - 2));
 }

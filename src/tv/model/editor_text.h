@@ -16,6 +16,7 @@ namespace tv::editor_text {
 
 constexpr char Mark = '\0';
 constexpr std::size_t LongestPlaceholder = 5;
+constexpr unsigned char ShownPlaceholder = 0xFE;  // ■
 
 // The bytes a placeholder takes, from the byte after its mark.
 constexpr std::size_t PlaceholderLength(unsigned char lead) {
@@ -27,6 +28,16 @@ char32_t PlaceholderCharacter(std::string_view placeholder);
 // Whether the character counts as a letter of a word (Latin with accents,
 // Greek, the rest of Cyrillic, the scripts of Asia).
 bool IsLetterOutsideCp866(char32_t c);
+
+// Where the character at `at` ends, and where the one before `at` begins; a
+// placeholder is one character.
+std::size_t NextCharacter(std::string_view text, std::size_t at);
+std::size_t PrevCharacter(std::string_view text, std::size_t at);
+// The longest start of the text, at most `limit` bytes, that ends between
+// characters.
+std::string_view CutToCharacters(std::string_view text, std::size_t limit);
+// The text as a screen shows it: each placeholder one ■.
+std::string Shown(std::string_view text);
 
 // The text with every malformed mark made a placeholder of U+0000, so that
 // it can go into an editor.

@@ -6,7 +6,8 @@
 // (invalid UTF-8, characters CP866 lacks, and the escape character itself)
 // becomes the escape character 0xFE (shown as a small square) followed by the
 // byte in two upper-case hex digits: "caf\xC3\xA9" -> "caf" "\xFE" "C3" "\xFE" "A9".
-// Going back, 0xFE followed by two hex digits is that byte again.
+// Going back, 0xFE followed by two hex digits is that byte again, and a
+// placeholder typed into a name (editor_text.h) its character's bytes.
 #pragma once
 
 #include <string>
@@ -18,5 +19,8 @@ constexpr unsigned char FileNameEscape = 0xFE;
 
 std::string FileNameToCp866(std::string_view diskName);
 std::string Cp866ToFileName(std::string_view cp866Name);
+// The name as titles and messages show it: each character that CP866
+// lacks, and each byte that is no character, one square.
+std::string FileNameShown(std::string_view cp866Name);
 
 }  // namespace tv
