@@ -85,6 +85,9 @@ uint16_t EditorRequest(int request, void* info) {
         case tv::edReplacePrompt: return ReplacePrompt(*static_cast<tv::TPoint*>(info));
         case tv::edOverwriteFile: return AboutFile("\x03%s уже существует. Заменить?"_cp, info, QuestionBox);
         case tv::edGoToLine: return AskLineNumber(*static_cast<std::string*>(info));
+        case tv::edUnwritable:
+            return tv::MessageBox("\x03В кодировке %s нет символа под курсором. Файл не сохранён."_cp,
+                                  {std::string_view(*static_cast<std::string*>(info))}, ErrorBox);
         case tv::edChangedOnDisk:
             return AboutFile("\x03Файл %s изменён другой программой. Записать?"_cp, info, QuestionBox);
         default: return tv::cmCancel;  // nothing to show

@@ -68,7 +68,7 @@ void TEditWindow::Close() {
 std::string TEditWindow::GetTitle(int maxSize) {
     if (Editor->IsClipboard()) return "Clipboard";
     // The encoding the text is saved in follows the name.
-    const std::string encoding = Editor->Format.encoding == TextEncoding::Utf8 ? " (UTF-8)" : " (866)";
+    const std::string encoding = " (" + std::string(EncodingLabel(Editor->Format.encoding)) + ")";
     if (Editor->FileName.empty()) return std::string("без имени"_cp) + encoding;
     // A long path loses its beginning, so that the file's own name shows.
     const std::string name = FileNameShown(Editor->FileName) + encoding;

@@ -248,7 +248,7 @@ bool TEditor::Edit(const std::function<void()>& change) {
 
 bool TEditor::InsertText(std::string_view text, bool selectText) {
     if (text.empty() && !HasSelection()) return true;
-    return Edit([&] { Buffer.InsertText(HoldsUnicode() ? std::string(text) : editor_text::OnlyCp866(text), selectText); });
+    return Edit([&] { Buffer.InsertText(std::string(text), selectText); });
 }
 
 bool TEditor::InsertPaste(std::string_view utf8) {

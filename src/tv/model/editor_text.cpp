@@ -106,29 +106,4 @@ std::string FromUtf8(std::string_view utf8) {
     return out;
 }
 
-namespace {
-
-std::string Replacing(std::string_view text, bool keepNul) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] != Mark || i + 1 >= text.size()) {
-            out += text[i++];
-            continue;
-        }
-        const std::size_t length = PlaceholderLength(static_cast<unsigned char>(text[i + 1]));
-        if (keepNul && text.substr(i + 1, 2) == EncodedNul)
-            out += text.substr(i, length);
-        else
-            out += '?';
-        i += length;
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string ToCp866(std::string_view text) { return Replacing(text, false); }
-std::string OnlyCp866(std::string_view text) { return Replacing(text, true); }
-
 }  // namespace tv::editor_text

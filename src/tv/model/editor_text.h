@@ -44,10 +44,5 @@ std::string Shown(std::string_view text);
 std::string Repaired(std::string_view text);
 // UTF-8 (a paste, say) as editor text; malformed bytes become U+FFFD.
 std::string FromUtf8(std::string_view utf8);
-// Editor text as plain CP866, each placeholder a "?" (for an input line).
-std::string ToCp866(std::string_view text);
-// Editor text with each placeholder but U+0000's a "?", for a text that must
-// stay CP866 when saved (U+0000 stands for the file's own 0x00 byte).
-std::string OnlyCp866(std::string_view text);
 
 }  // namespace tv::editor_text

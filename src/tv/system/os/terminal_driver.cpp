@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,6 +16,7 @@
 
 #include "tv/system/core/attribute_style.h"
 #include "tv/system/core/screen_writer.h"
+#include "tv/system/os/locale_codeset.h"
 #include "tv/system/os/os_memory.h"
 #include "tv/system/os/os_process.h"
 #include "tv/system/os/os_time.h"
@@ -66,11 +65,7 @@ std::string Capability(const char* name) {
 bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
 // The terminal's character set follows the locale's codeset.
-TerminalCharset LocaleCharset() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    return CharsetForCodeset(codeset ? codeset : "");
-}
+TerminalCharset LocaleCharset() { return CharsetForCodeset(LocaleCodeset()); }
 
 // DECSCUSR with a shape number, from the terminal's Ss capability.
 std::string CursorStyle(const std::string& ss, int shape) {
