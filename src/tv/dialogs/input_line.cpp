@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/cp866.h"
 #include "tv/app/clipboard.h"
 #include "tv/model/editor_text.h"
 
@@ -29,6 +28,7 @@ uint16_t CtrlToArrow(uint16_t keyCode) {
 
 int CharEnd(std::string_view text, int at) { return int(editor_text::NextCharacter(text, std::size_t(at))); }
 int CharStart(std::string_view text, int at) { return int(editor_text::PrevCharacter(text, std::size_t(at))); }
+int CharBeside(std::string_view text, int at, int delta) { return delta < 0 ? CharStart(text, at) : CharEnd(text, at); }
 
 // The cells the text from `from` to `to` takes: a placeholder is one.
 int Cells(std::string_view text, int from, int to) {
@@ -143,7 +143,7 @@ void TInputLine::HandleMouse(TEvent& event) {
     if (CanScroll(delta)) {
         do {
             if (CanScroll(delta)) {
-                FirstPos = delta < 0 ? CharStart(Data, FirstPos) : CharEnd(Data, FirstPos);
+                FirstPos = CharBeside(Data, FirstPos, delta);
                 DrawView();
             }
         } while (MouseEvent(event, evMouseAuto));
@@ -154,7 +154,7 @@ void TInputLine::HandleMouse(TEvent& event) {
         do {
             if (event.what == evMouseAuto) {
                 const int d = MouseDelta(event);
-                if (CanScroll(d)) FirstPos = d < 0 ? CharStart(Data, FirstPos) : CharEnd(Data, FirstPos);
+                if (CanScroll(d)) FirstPos = CharBeside(Data, FirstPos, d);
             }
             CurPos = MousePos(event);
             AdjustSelection(anchor);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "tv/model/codeset_table.h"
 
@@ -54,45 +55,50 @@ const std::array<Classes, 4>& ClassTables() {
     return tables;
 }
 
+bool IsLatin(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
+
+// Where the next upper-half byte lies, eight ASCII bytes a step.
+std::size_t NextUpperHalf(std::string_view bytes, std::size_t i) {
+    for (uint64_t word; i + 8 <= bytes.size(); i += 8) {
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080u) break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i;
+}
+
 // Each page's score for the text's upper-half bytes, in tenths, in one pass.
 std::array<long, 4> Scores(std::string_view bytes) {
     const auto& tables = ClassTables();
     std::array<long, 4> scores{};
     std::array<Kind, 4> previous{};
-    bool previousLatin = false;
-    unsigned char previousByte = 0;
     std::size_t seen = 0;
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            previous.fill(Kind::Other);
-            previousLatin = (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
-            previousByte = b;
-            continue;
-        }
+    for (std::size_t i = NextUpperHalf(bytes, 0); i < bytes.size() && seen < Evidence;
+         i = NextUpperHalf(bytes, i + 1), ++seen) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const unsigned char before = i > 0 ? static_cast<unsigned char>(bytes[i - 1]) : 0;
+        if (before < 0x80) previous.fill(Kind::Other);
         for (std::size_t k = 0; k < 4; ++k) {
             const ByteClass c = tables[k][b];
             // A letter twice over in a row is rarely a word: more likely a
-            // line of box drawing read in the wrong page.
-            // Nor does box drawing touch a letter.
-            const bool boxByLetter = (c.kind == Kind::Box) != (previous[k] == Kind::Box) &&
-                                     (c.kind == Kind::Box ? previous[k] : c.kind) >= Kind::Lower &&
-                                     (c.kind == Kind::Box ? previous[k] : c.kind) <= Kind::Upper;
-            const int worth = (b == previousByte ? -20 : c.worth) - (boxByLetter ? 20 : 0);
+            // line of box drawing read in the wrong page. Nor does box
+            // drawing touch a letter.
+            const Kind beside = c.kind == Kind::Box         ? previous[k]
+                                : previous[k] == Kind::Box ? c.kind
+                                                           : Kind::Other;
+            const int apart = beside == Kind::Lower || beside == Kind::Upper ? 20 : 0;
+            const int worth = (b == before ? -20 : c.worth) - apart;
             switch (c.kind) {
-                case Kind::Lower: scores[k] += worth - (previousLatin ? 20 : 0); break;
+                case Kind::Lower: scores[k] += worth - (IsLatin(before) ? 20 : 0); break;
                 case Kind::Upper:
                     scores[k] += worth - (previous[k] == Kind::Lower ? 40 : previous[k] == Kind::Upper ? 3 : 6);
                     break;
-                case Kind::Box: scores[k] -= boxByLetter ? 20 : 0; break;
+                case Kind::Box: scores[k] -= apart; break;
                 case Kind::Control: scores[k] -= 40; break;
                 case Kind::Other: scores[k] -= 15; break;
             }
             previous[k] = c.kind;
         }
-        previousLatin = false;
-        previousByte = b;
-        if (++seen == Evidence) break;
     }
     return scores;
 }
