@@ -83,6 +83,17 @@ TEST_F(AppScreen, AnInputLineKeepsACharacterThatCp866LacksAsOne) {
     EXPECT_NE(screen.find(" a■■b "), std::string::npos) << screen;
 }
 
+// The Find history keeps the text, and its list shows it as the line does.
+TEST_F(AppScreen, TheFindHistoryKeepsACharacterThatCp866Lacks) {
+    const KeptSearchState kept;
+    std::string screen;
+    Start().key(kbShiftF4).key(kbF7).paste("«x»").key(kbEnter).key(kbEnter);
+    Driver().key(kbF7).key(kbDown).key(kbNoKey).run([&] { screen = Driver().screenText(); });
+    Driver().key(kbEsc).key(kbEsc);
+    Run();
+    EXPECT_NE(screen.find("║ ║ ■x■ "), std::string::npos) << screen;  // the list, over the line
+}
+
 TEST_F(AppScreen, ATitleShowsEachCharacterOutsideCp866AsOneSquare) {
     std::ofstream("смайл😀«x».txt", std::ios::binary) << "текст\n";
     std::string screen;
