@@ -103,5 +103,18 @@ TEST_F(AppScreen, ATitleShowsEachCharacterOutsideCp866AsOneSquare) {
     EXPECT_EQ(screen.find("F0"), std::string::npos) << screen;
 }
 
+// The open dialog lists such a name with its squares, and the file opens
+// under its real name.
+TEST_F(AppScreen, TheOpenDialogListsANameWithSquaresAndOpensIt) {
+    std::ofstream("«книга».txt", std::ios::binary) << "текст\n";
+    std::string listed, opened;
+    Start().key(kbF3).key(kbTab).key(kbNoKey).run([&] { listed = Driver().screenText(); });
+    Driver().key(kbEnter).key(kbNoKey).run([&] { opened = Driver().screenText(); });
+    Run();
+    EXPECT_NE(listed.find("■книга■.txt"), std::string::npos) << listed;
+    EXPECT_NE(opened.find("■книга■.txt (UTF-8)"), std::string::npos) << opened;
+    EXPECT_NE(opened.find("║текст"), std::string::npos) << opened;
+}
+
 }  // namespace
 }  // namespace screen_test

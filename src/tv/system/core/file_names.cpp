@@ -48,11 +48,15 @@ std::string FileNameToCp866(std::string_view diskName) {
         const std::size_t n = next - i;
         const int c = text::UnicodeToCp866(cp);
         // Only bytes 0x80 and up map back to the same character; the escape
-        // character itself must stay unambiguous.
+        // character itself must stay unambiguous. Any other character is
+        // kept whole, as the editors keep it.
         if (c >= 0x80 && c != FileNameEscape) {
             out += char(c);
+        } else if (cp >= 0x80) {
+            out += '\0';
+            out += diskName.substr(i, n);
         } else {
-            AppendEscaped(out, diskName.substr(i, n));
+            AppendEscaped(out, diskName.substr(i, n));  // 0x00
         }
         i += n;
     }

@@ -2,12 +2,13 @@
 // string is CP866. These two convert between them so that any name on disk
 // survives the trip there and back.
 //
-// A UTF-8 character with a CP866 form becomes that byte. Every other byte
-// (invalid UTF-8, characters CP866 lacks, and the escape character itself)
-// becomes the escape character 0xFE (shown as a small square) followed by the
-// byte in two upper-case hex digits: "caf\xC3\xA9" -> "caf" "\xFE" "C3" "\xFE" "A9".
-// Going back, 0xFE followed by two hex digits is that byte again, and a
-// placeholder typed into a name (editor_text.h) its character's bytes.
+// A UTF-8 character with a CP866 form becomes that byte; any other character
+// (é, an emoji, and ■, the escape character's own) a placeholder as the
+// editors hold it (editor_text.h): 0x00, then its UTF-8 bytes. Every byte
+// that is no UTF-8 (and 0x00) becomes the escape character 0xFE (shown as a
+// small square) followed by the byte in two upper-case hex digits:
+// "caf\xE9" -> "caf" "\xFE" "E9". Going back, 0xFE followed by two hex digits
+// is that byte again, and a placeholder its character's bytes.
 #pragma once
 
 #include <string>
