@@ -7,6 +7,8 @@
 
 #include "shell/command_line.h"
 #include "shell/marvolin_app.h"
+#include "tv/editor/file_editor.h"
+#include "tv/system/os/terminal_charset.h"
 #include "tv/system/os/os_process.h"
 #include "tv/system/os/terminal_charset.h"
 #include "tv/system/os/terminal_driver.h"
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
     const shell::CommandLine line = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (line.action != shell::CommandLine::Action::Run) return Answer(line);
 
+    // New files are written in the locale's codeset; a doubtful 8-bit one is read in it.
+    tv::TFileEditor::LocaleEncoding = tv::EncodingNamed(tv::LocaleCodeset()).value_or(tv::TextEncoding::Utf8);
+    tv::TFileEditor::NamedEncoding = line.encoding;
     std::string error;
     std::unique_ptr<tv::ScreenDriver> driver = tv::OpenTerminalDriver(error);
     if (!driver) {

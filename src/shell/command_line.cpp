@@ -29,6 +29,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return {CommandLine::Action::Help, {}, {}};
         } else if (options && arg == "--version") {
             return {CommandLine::Action::Version, {}, {}};
+        } else if (options && arg.starts_with("--encoding=")) {
+            line.encoding = tv::EncodingNamed(std::string_view(arg).substr(std::string_view("--encoding=").size()));
+            if (!line.encoding) return {CommandLine::Action::Error, {}, arg};
         } else if (options && arg.starts_with("--")) {
             return {CommandLine::Action::Error, {}, arg};
         } else if (options && arg.size() > 1 && arg[0] == '-') {
@@ -59,6 +62,8 @@ std::string UsageText(bool russian) {
                "\n"
                "  -h, --help       показать эту справку и выйти\n"
                "  -V, --version    показать версию и выйти\n"
+               "  --encoding=ИМЯ   файлы в кодировке ИМЯ (utf-8, cp866, koi8-r, cp1251,\n"
+               "                   iso-8859-5), а не в угаданной по их байтам\n"
                "  --               дальше идут только имена файлов\n"
                "\n"
                "F1 в программе открывает справочник, Alt-X завершает работу.\n"
@@ -73,6 +78,8 @@ std::string UsageText(bool russian) {
            "\n"
            "  -h, --help       show this help and exit\n"
            "  -V, --version    show the version and exit\n"
+           "  --encoding=NAME  the files are in codeset NAME (utf-8, cp866, koi8-r,\n"
+           "                   cp1251, iso-8859-5), not the one their bytes suggest\n"
            "  --               only file names follow\n"
            "\n"
            "In the program, F1 opens the reference and Alt-X quits.\n"

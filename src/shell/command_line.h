@@ -2,8 +2,11 @@
 // the program (usage, version) that needs no terminal.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tv/model/text_encoding.h"
 
 namespace shell {
 
@@ -12,12 +15,13 @@ struct CommandLine {
     Action action = Action::Run;
     std::vector<std::string> files;  // in the order given, for Run
     std::string badOption;           // for Error
+    std::optional<tv::TextEncoding> encoding = std::nullopt;  // --encoding=NAME: the files' codeset
 };
 
 // "--help"/"-h" and "--version"/"-V" as the first option that decides;
 // short options combine ("-hV"); "--" ends the options, so that "-x" after
 // it is a file; anything else beginning with '-' (a lone "-" aside) is an
-// unknown option.
+// unknown option, and so is "--encoding=" with a name of no codeset known.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // Whether messages should be Russian, from LC_ALL, LC_MESSAGES and LANG in

@@ -12,6 +12,7 @@
 #include "tv/dialogs/msgbox.h"
 #include "tv/editor/editor_dialog.h"
 #include "tv/files/file_dialog.h"
+#include "tv/system/core/file_names.h"
 
 namespace shell {
 
@@ -26,7 +27,8 @@ constexpr tv::TPoint PromptSize{40, 7};
 const std::string& FileName(void* info) { return *static_cast<const std::string*>(info); }
 
 uint16_t AboutFile(std::string_view format, void* info, uint16_t options) {
-    return tv::MessageBox(format, {std::string_view(FileName(info))}, options);
+    const std::string shown = tv::FileNameShown(FileName(info));
+    return tv::MessageBox(format, {std::string_view(shown)}, options);
 }
 
 uint16_t RunFind(tv::TFindDialogRec& rec) {
@@ -83,6 +85,9 @@ uint16_t EditorRequest(int request, void* info) {
         case tv::edReplacePrompt: return ReplacePrompt(*static_cast<tv::TPoint*>(info));
         case tv::edOverwriteFile: return AboutFile("\x03%s уже существует. Заменить?"_cp, info, QuestionBox);
         case tv::edGoToLine: return AskLineNumber(*static_cast<std::string*>(info));
+        case tv::edUnwritable:
+            return tv::MessageBox("\x03В кодировке %s нет символа под курсором. Файл не сохранён."_cp,
+                                  {std::string_view(*static_cast<std::string*>(info))}, ErrorBox);
         case tv::edChangedOnDisk:
             return AboutFile("\x03Файл %s изменён другой программой. Записать?"_cp, info, QuestionBox);
         default: return tv::cmCancel;  // nothing to show

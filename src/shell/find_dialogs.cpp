@@ -12,6 +12,7 @@
 #include "tv/dialogs/history.h"
 #include "tv/dialogs/input_line.h"
 #include "tv/dialogs/label.h"
+#include "tv/model/editor_text.h"
 
 namespace shell {
 
@@ -38,7 +39,7 @@ void InsertButtons(tv::TDialog& d, int okLeft, int cancelLeft, int row) {
 }
 
 void PutText(unsigned char* at, const std::string& s) {
-    const std::size_t n = std::min(s.size(), tv::MaxFindStrLen);
+    const std::size_t n = tv::editor_text::CutToCharacters(s, tv::MaxFindStrLen).size();
     std::memset(at, 0, DialogTextSize);
     at[0] = uint8_t(n);
     std::memcpy(at + 1, s.data(), n);

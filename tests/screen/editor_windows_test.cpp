@@ -384,7 +384,7 @@ TEST_F(AppScreen, SelectAllGoToLineAutoIndentAndRedoKeys) {
 }
 
 // One clipboard: a copy in an editor pastes into the Find dialog's input
-// line (its first line, « as "?"), a copy there pastes into an editor, and
+// line (its first line, « kept), a copy there pastes into an editor, and
 // each copy is offered to the terminal's clipboard as UTF-8.
 TEST_F(AppScreen, EditorsAndInputLinesShareOneClipboard) {
     std::ofstream("quote.txt", std::ios::binary) << "«ёж»\nвторая\n";
@@ -406,10 +406,10 @@ TEST_F(AppScreen, EditorsAndInputLinesShareOneClipboard) {
     });
     Run([](shell::MarvolinApp&) { shell::OpenEditorWindow("quote.txt", true); });
     EXPECT_EQ(offeredByEditor, "«ёж»\nвторая\n");
-    EXPECT_EQ(findText, "?ёж?"_cp);
-    EXPECT_EQ(offeredByInput, "ёж?");
+    EXPECT_EQ(findText, "\0«"s + std::string("ёж"_cp) + "\0»"s);
+    EXPECT_EQ(offeredByInput, "ёж»");
     const std::string loaded = "\0«"s + std::string("ёж"_cp) + "\0»\n"s + std::string("вторая\n"_cp);
-    EXPECT_EQ(pasted, loaded + std::string("ёж?"_cp));
+    EXPECT_EQ(pasted, loaded + std::string("ёж"_cp) + "\0»"s);
 }
 
 // ---- the command line ----------------------------------------------------------------

@@ -1,10 +1,7 @@
 #include "system_terminal.h"
 
 #include <cerrno>
-#include <clocale>
 #include <csignal>
-
-#include <langinfo.h>
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -17,6 +14,7 @@
 #include "tv/system/os/raw_mode.h"
 #include "tv/system/os/signal_handlers.h"
 #include "tv/system/os/signal_pipe.h"
+#include "tv/system/os/terminal_charset.h"
 #include "tv/system/os/terminal_environment.h"
 #include "tv/system/os/terminal_guard.h"
 
@@ -46,9 +44,7 @@ TerminalFacts GatherTerminalFacts() {
     f.linuxConsole = f.term == "linux";
     f.colours = TerminfoColours(f.term);
     f.override = Env("MARVOLIN_PICTURE");
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    f.codeset = codeset ? codeset : "";
+    f.codeset = tv::LocaleCodeset();
     return f;
 }
 

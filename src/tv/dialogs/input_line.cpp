@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/cp866.h"
 #include "tv/app/clipboard.h"
 #include "tv/model/editor_text.h"
 
@@ -27,6 +26,17 @@ uint16_t CtrlToArrow(uint16_t keyCode) {
     }
 }
 
+int CharEnd(std::string_view text, int at) { return int(editor_text::NextCharacter(text, std::size_t(at))); }
+int CharStart(std::string_view text, int at) { return int(editor_text::PrevCharacter(text, std::size_t(at))); }
+int CharBeside(std::string_view text, int at, int delta) { return delta < 0 ? CharStart(text, at) : CharEnd(text, at); }
+
+// The cells the text from `from` to `to` takes: a placeholder is one.
+int Cells(std::string_view text, int from, int to) {
+    int n = 0;
+    for (int at = from; at < to; at = CharEnd(text, at)) ++n;
+    return n;
+}
+
 bool IsMove(uint16_t keyCode) {
     return keyCode == kbLeft || keyCode == kbRight || keyCode == kbHome || keyCode == kbEnd ||
            keyCode == kbCtrlLeft || keyCode == kbCtrlRight;
@@ -48,27 +58,27 @@ const TPalette* TInputLine::GetPalette() const {
 
 bool TInputLine::CanScroll(int delta) const {
     if (delta < 0) return FirstPos > 0;
-    if (delta > 0) return int(Data.size()) - FirstPos + 2 > Size.X;
+    if (delta > 0) return Cells(Data, FirstPos, int(Data.size())) + 2 > Size.X;
     return false;
 }
 
 void TInputLine::Draw() {
     const uint8_t color = uint8_t(GetColor(GetState(sfFocused) ? 2 : 1));
+    const uint8_t selected = uint8_t(GetColor(3)), marks = uint8_t(GetColor(4));
     TDrawBuffer b;
     b.MoveChar(0, ' ', color, Size.X);
-    if (FirstPos < int(Data.size()))
-        b.MoveStr(1, std::string_view(Data).substr(std::size_t(FirstPos), std::size_t(std::max(Size.X - 2, 0))),
-                  color);
-    if (CanScroll(1)) b.MoveChar(Size.X - 1, RightArrow, uint8_t(GetColor(4)), 1);
-    if (CanScroll(-1)) b.MoveChar(0, LeftArrow, uint8_t(GetColor(4)), 1);
-    if (GetState(sfSelected)) {
-        const int l = std::clamp(SelStart - FirstPos, 0, std::max(Size.X - 2, 0));
-        const int r = std::clamp(SelEnd - FirstPos, 0, std::max(Size.X - 2, 0));
-        const uint8_t selected = uint8_t(GetColor(3));
-        for (int i = l; i < r; ++i) b.PutAttribute(i + 1, selected);
+    // A character that CP866 lacks shows as a square in the arrows' colour.
+    int x = 1;
+    for (int at = FirstPos; at < int(Data.size()) && x < Size.X - 1; at = CharEnd(Data, at), ++x) {
+        const bool placeholder = Data[std::size_t(at)] == editor_text::Mark;
+        const bool inSelection = GetState(sfSelected) && at >= SelStart && at < SelEnd;
+        b[std::size_t(x)] = Cell{placeholder ? editor_text::ShownPlaceholder : uint8_t(Data[std::size_t(at)]),
+                                 inSelection ? selected : placeholder ? marks : color};
     }
+    if (CanScroll(1)) b.MoveChar(Size.X - 1, RightArrow, marks, 1);
+    if (CanScroll(-1)) b.MoveChar(0, LeftArrow, marks, 1);
     WriteLine(0, 0, Size.X, Size.Y, b);
-    SetCursor(CurPos - FirstPos + 1, 0);
+    SetCursor(Cells(Data, FirstPos, CurPos) + 1, 0);
 }
 
 void TInputLine::SetState(uint16_t state, bool enable) {
@@ -81,12 +91,13 @@ void TInputLine::SelectAll(bool enable) {
     SelStart = 0;
     CurPos = enable ? int(Data.size()) : 0;
     SelEnd = CurPos;
-    FirstPos = std::max(0, CurPos - Size.X + 2);
+    FirstPos = 0;
+    ScrollToCursor();
     DrawView();
 }
 
 void TInputLine::SetText(std::string_view cp866) {
-    Data.assign(cp866.substr(0, std::size_t(MaxLen)));
+    Data.assign(editor_text::CutToCharacters(cp866, std::size_t(MaxLen)));
     SelectAll(true);
 }
 
@@ -94,7 +105,7 @@ uint16_t TInputLine::DataSize() { return uint16_t(std::min(MaxLen, 255) + 1); }
 
 void TInputLine::GetData(void* rec) {
     auto* bytes = static_cast<unsigned char*>(rec);
-    const std::size_t n = std::min<std::size_t>(Data.size(), DataSize() - 1u);
+    const std::size_t n = editor_text::CutToCharacters(Data, DataSize() - 1u).size();
     bytes[0] = uint8_t(n);
     std::memcpy(bytes + 1, Data.data(), n);
     std::memset(bytes + 1 + n, 0, DataSize() - 1u - n);
@@ -112,8 +123,9 @@ int TInputLine::MouseDelta(const TEvent& event) const {
 }
 
 int TInputLine::MousePos(const TEvent& event) const {
-    const int x = std::max(MakeLocal(event.mouse.where).X, 1);
-    return std::clamp(x + FirstPos - 1, 0, int(Data.size()));
+    int at = FirstPos;
+    for (int x = std::max(MakeLocal(event.mouse.where).X, 1); x > 1 && at < int(Data.size()); --x) at = CharEnd(Data, at);
+    return at;
 }
 
 void TInputLine::AdjustSelection(int anchor) {
@@ -123,8 +135,7 @@ void TInputLine::AdjustSelection(int anchor) {
 
 void TInputLine::ScrollToCursor() {
     if (FirstPos > CurPos) FirstPos = CurPos;
-    FirstPos = std::max(FirstPos, CurPos - Size.X + 2);
-    FirstPos = std::max(FirstPos, 0);
+    while (FirstPos < CurPos && Cells(Data, FirstPos, CurPos) > Size.X - 2) FirstPos = CharEnd(Data, FirstPos);
 }
 
 void TInputLine::HandleMouse(TEvent& event) {
@@ -132,7 +143,7 @@ void TInputLine::HandleMouse(TEvent& event) {
     if (CanScroll(delta)) {
         do {
             if (CanScroll(delta)) {
-                FirstPos += delta;
+                FirstPos = CharBeside(Data, FirstPos, delta);
                 DrawView();
             }
         } while (MouseEvent(event, evMouseAuto));
@@ -143,7 +154,7 @@ void TInputLine::HandleMouse(TEvent& event) {
         do {
             if (event.what == evMouseAuto) {
                 const int d = MouseDelta(event);
-                if (CanScroll(d)) FirstPos += d;
+                if (CanScroll(d)) FirstPos = CharBeside(Data, FirstPos, d);
             }
             CurPos = MousePos(event);
             AdjustSelection(anchor);
@@ -162,17 +173,20 @@ void TInputLine::DeleteSelection() {
 
 void TInputLine::InsertText(std::string_view text) {
     DeleteSelection();
-    for (char c : text) {
-        if (GetState(sfCursorIns) && CurPos < int(Data.size())) Data.erase(std::size_t(CurPos), 1);
-        if (int(Data.size()) >= MaxLen) break;
-        Data.insert(Data.begin() + CurPos, c);
-        ++CurPos;
+    for (int from = 0; from < int(text.size());) {
+        const int to = CharEnd(text, from);
+        if (GetState(sfCursorIns) && CurPos < int(Data.size()))
+            Data.erase(std::size_t(CurPos), std::size_t(CharEnd(Data, CurPos) - CurPos));
+        if (int(Data.size()) + to - from > MaxLen) break;
+        Data.insert(std::size_t(CurPos), text.substr(std::size_t(from), std::size_t(to - from)));
+        CurPos += to - from;
+        from = to;
     }
 }
 
 // A line holds one line of text: a paste gives its first line, Tabs as blanks.
 void TInputLine::InsertPaste(std::string_view utf8) {
-    std::string line = text::Utf8ToCp866Lossy(utf8.substr(0, utf8.find('\n')));
+    std::string line = editor_text::FromUtf8(utf8.substr(0, utf8.find('\n')));
     std::replace(line.begin(), line.end(), '\t', ' ');
     InsertText(line);
     SelStart = SelEnd = CurPos;
@@ -188,8 +202,8 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
     const int len = int(Data.size());
     auto isBlank = [this](int i) { return Data[std::size_t(i)] == ' '; };
     switch (code) {
-        case kbLeft: CurPos = std::max(CurPos - 1, 0); break;
-        case kbRight: CurPos = std::min(CurPos + 1, len); break;
+        case kbLeft: CurPos = CharStart(Data, CurPos); break;
+        case kbRight: CurPos = CharEnd(Data, CurPos); break;
         case kbHome: CurPos = 0; break;
         case kbEnd: CurPos = len; break;
         case kbCtrlLeft:
@@ -202,16 +216,16 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
             break;
         case kbBack:
             if (SelStart == SelEnd && CurPos > 0) {
-                SelStart = CurPos - 1;
+                SelStart = CharStart(Data, CurPos);
                 SelEnd = CurPos;
             }
             DeleteSelection();
-            if (FirstPos > 0) --FirstPos;
+            if (FirstPos > 0) FirstPos = CharStart(Data, FirstPos);
             break;
         case kbDel:
             if (SelStart == SelEnd && CurPos < len) {
                 SelStart = CurPos;
-                SelEnd = CurPos + 1;
+                SelEnd = CharEnd(Data, CurPos);
             }
             DeleteSelection();
             break;
@@ -224,8 +238,8 @@ bool TInputLine::HandleKey(const KeyDownEvent& key) {
             DeleteSelection();
             break;
         case kbShiftIns: {
-            // One line of CP866: the first line, each placeholder a "?".
-            const std::string text = editor_text::ToCp866(clipboard::Text());
+            // The clipboard's first line, its placeholders kept.
+            const std::string text = editor_text::Repaired(clipboard::Text());
             InsertText(std::string_view(text).substr(0, text.find_first_of("\r\n")));
             break;
         }

@@ -4,6 +4,7 @@
 
 #include "text/cp866.h"
 #include "tv/base/commands.h"
+#include "tv/model/editor_text.h"
 #include "tv/views/group.h"
 #include "tv/views/scroll_bar.h"
 
@@ -66,7 +67,7 @@ void TListViewer::Draw() {
             }
             b.MoveChar(col, ' ', color, colWidth);
             if (item < Range) {
-                const std::string text = GetText(item, colWidth + indent);
+                const std::string text = editor_text::Shown(GetText(item, colWidth + indent));
                 if (int(text.size()) > indent)
                     b.MoveStr(col + 1, std::string_view(text).substr(std::size_t(indent), std::size_t(colWidth - 1)),
                               color);

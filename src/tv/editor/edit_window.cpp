@@ -7,6 +7,7 @@
 #include "tv/base/commands.h"
 #include "tv/editor/file_editor.h"
 #include "tv/editor/indicator.h"
+#include "tv/system/core/file_names.h"
 #include "tv/views/frame.h"
 #include "tv/views/scroll_bar.h"
 
@@ -67,10 +68,10 @@ void TEditWindow::Close() {
 std::string TEditWindow::GetTitle(int maxSize) {
     if (Editor->IsClipboard()) return "Clipboard";
     // The encoding the text is saved in follows the name.
-    const std::string encoding = Editor->Format.encoding == TextEncoding::Utf8 ? " (UTF-8)" : " (866)";
+    const std::string encoding = " (" + std::string(EncodingLabel(Editor->Format.encoding)) + ")";
     if (Editor->FileName.empty()) return std::string("без имени"_cp) + encoding;
     // A long path loses its beginning, so that the file's own name shows.
-    const std::string name = Editor->FileName + encoding;
+    const std::string name = FileNameShown(Editor->FileName) + encoding;
     if (maxSize < 4 || int(name.size()) <= maxSize) return name;
     return ".." + name.substr(name.size() - std::size_t(maxSize - 2));
 }

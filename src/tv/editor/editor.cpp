@@ -70,10 +70,6 @@ namespace {
 
 int CellWidth(char c, int column) { return c == '\t' ? TEditor::TabSize - column % TEditor::TabSize : 1; }
 
-// A placeholder shows as a square, the way a terminal shows a character its
-// font lacks, in a colour of its own.
-constexpr uint8_t PlaceholderGlyph = 0xFE;
-
 }  // namespace
 
 // The characters in [from, to), which holds no tab: a placeholder is one.
@@ -152,9 +148,11 @@ void TEditor::DrawLine(std::size_t line, TDrawBuffer& b, const uint8_t (&colors)
     for (std::size_t p = first; p < end && column < Delta.X + Size.X; p += Buffer.CharLength(p)) {
         const char c = Buffer.At(p);
         const int w = CellWidth(c, column);
+        // A placeholder shows as a square, the way a terminal shows a
+        // character its font lacks, in a colour of its own.
         const bool placeholder = c == editor_text::Mark;
         const uint8_t attr = p >= selStart && p < selEnd ? colors[1] : placeholder ? colors[2] : colors[0];
-        const uint8_t glyph = placeholder ? PlaceholderGlyph : c == '\t' ? uint8_t(' ') : static_cast<uint8_t>(c);
+        const uint8_t glyph = placeholder ? editor_text::ShownPlaceholder : c == '\t' ? uint8_t(' ') : static_cast<uint8_t>(c);
         for (int k = 0; k < w; ++k, ++column) {
             const int x = column - Delta.X;
             if (x >= 0 && x < Size.X) b[x] = Cell{glyph, attr};
@@ -250,7 +248,7 @@ bool TEditor::Edit(const std::function<void()>& change) {
 
 bool TEditor::InsertText(std::string_view text, bool selectText) {
     if (text.empty() && !HasSelection()) return true;
-    return Edit([&] { Buffer.InsertText(HoldsUnicode() ? std::string(text) : editor_text::OnlyCp866(text), selectText); });
+    return Edit([&] { Buffer.InsertText(std::string(text), selectText); });
 }
 
 bool TEditor::InsertPaste(std::string_view utf8) {

@@ -83,9 +83,6 @@ public:
     static constexpr int MinLineWidth = 256;
 
 protected:
-    // Whether the text may hold characters that CP866 lacks; where not,
-    // inserted ones become "?" at once, as they would be saved.
-    virtual bool HoldsUnicode() const { return true; }
     // The commands this editor enables while active and gives back after.
     virtual TCommandSet EditorCommands() const;
     void SetCmdState(uint16_t command, bool enable);

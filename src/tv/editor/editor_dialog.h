@@ -24,7 +24,8 @@ enum : int {
     edReplacePrompt = 10,  // TPoint: the editor's cursor on the screen
     edOverwriteFile = 11,  // std::string: a file that Save As would replace
     edChangedOnDisk = 12,  // std::string: a file that changed since it was read or saved
-    edGoToLine = 13        // std::string: the line number, replaced unless cancelled
+    edGoToLine = 13,       // std::string: the line number, replaced unless cancelled
+    edUnwritable = 14      // std::string: the file's codeset, which lacks the character at the cursor
 };
 
 // The longest find and replace texts the dialogs take.

@@ -5,15 +5,13 @@
 #include "tv/base/commands.h"
 #include "tv/editor/editor.h"
 #include "tv/editor/editor_dialog.h"
+#include "tv/model/editor_text.h"
 
 namespace tv {
 
 namespace {
 
-std::string Cut(std::string s) {
-    if (s.size() > MaxFindStrLen) s.resize(MaxFindStrLen);
-    return s;
-}
+std::string Cut(std::string_view s) { return std::string(editor_text::CutToCharacters(s, MaxFindStrLen)); }
 
 }  // namespace
 

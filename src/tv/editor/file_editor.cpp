@@ -27,6 +27,20 @@ namespace {
 
 constexpr std::size_t ReadChunk = 1 << 20;
 
+// The text a piece at a time, each ending on a character's end; `take`
+// answers whether to go on.
+template <typename Take>
+bool ForEachPiece(const EditorBuffer& buffer, Take take) {
+    for (std::size_t from = 0; from < buffer.Length();) {
+        std::size_t to = buffer.Normalize(std::min(buffer.Length(), from + ReadChunk));
+        if (to <= from) to = buffer.NextChar(from);
+        if (!take(from, buffer.Text(from, to))) return false;
+        from = to;
+    }
+    return true;
+}
+
+
 bool Exists(const std::string& path) { return IsRegularFile(path) || IsDirectory(path); }
 
 // "dir/.NAME.EXT.purpose": a file beside `path` for a while.
@@ -100,6 +114,11 @@ KeptCopy KeepCopy(const std::string& path, uint32_t mode, const std::string& bac
 
 }  // namespace
 
+TextEncoding TFileEditor::LocaleEncoding = TextEncoding::Utf8;
+std::optional<TextEncoding> TFileEditor::NamedEncoding;
+
+TextFileFormat TFileEditor::NewFileFormat() { return {NamedEncoding.value_or(LocaleEncoding), false}; }
+
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                          TIndicator* indicator, std::string_view fileName)
     : TEditor(bounds, hScrollBar, vScrollBar, indicator) {
@@ -144,6 +163,7 @@ bool TFileEditor::LoadFile() {
     if (!file.IsOpen()) {
         if (file.OpenError() == ENOENT) {  // a new file under this name
             onDisk_ = {};
+            Format = NewFileFormat();
             diskKnown_ = true;
             return true;
         }
@@ -180,7 +200,9 @@ bool TFileEditor::LoadFile() {
         onDisk_ = status;
         diskKnown_ = true;
         // What the text takes, not the file: a file of NULs takes three times its size.
-        const DecodedInPlace decoded = DecodeTextFileInPlace(storage, room, length, std::size_t(limit));
+        const TextEncoding preferred = LocaleEncoding == TextEncoding::Utf8 ? TextEncoding::Cp866 : LocaleEncoding;
+        const DecodedInPlace decoded =
+            DecodeTextFileInPlace(storage, room, length, {NamedEncoding, preferred}, std::size_t(limit));
         if (!decoded.fits) return TooBig();
         Buffer.Adopt(std::move(storage), decoded.length);
         Format = decoded.format;
@@ -283,18 +305,15 @@ int TFileEditor::SaveInPlace(const std::string& target, const FileStatus& old) {
 
 // The file's bytes, a piece at a time: saving a big text takes little memory.
 int64_t TFileEditor::WriteText(FileHandle& file) const {
-    std::string text, bytes;
+    std::string bytes;
     int64_t written = 0;
-    for (std::size_t from = 0; from < Buffer.Length();) {
-        std::size_t to = Buffer.Normalize(std::min(Buffer.Length(), from + ReadChunk));
-        if (to <= from) to = Buffer.NextChar(from);
-        text = Buffer.Text(from, to);
+    const bool whole = ForEachPiece(Buffer, [&](std::size_t from, const std::string& text) {
         bytes.clear();
         AppendEncoded(bytes, text, Format, from == 0);
-        if (!WriteAll(file, bytes)) return -1;
         written += int64_t(bytes.size());
-        from = to;
-    }
+        return WriteAll(file, bytes);
+    });
+    if (!whole) return -1;
     if (Buffer.Length() == 0 && Format.encoding == TextEncoding::Utf8 && Format.byteOrderMark) {
         AppendEncoded(bytes, {}, Format, true);
         if (!WriteAll(file, bytes)) return -1;
@@ -327,9 +346,22 @@ std::string TFileEditor::SaveRescueCopy() const {
     return last.empty() ? std::string() : writeAt(JoinPath(last, "marvolin.save"));
 }
 
-bool TFileEditor::HoldsUnicode() const { return Format.encoding == TextEncoding::Utf8; }
+bool TFileEditor::Writable() {
+    std::optional<std::size_t> at;
+    ForEachPiece(Buffer, [&](std::size_t from, const std::string& text) {
+        if (const auto i = FirstUnwritable(text, Format)) at = from + *i;
+        return !at;
+    });
+    if (!at) return true;
+    SetSelect(*at, Buffer.NextChar(*at), false);
+    TrackCursor(true);
+    std::string codeset(EncodingLabel(Format.encoding));
+    EditorDialog(edUnwritable, &codeset);
+    return false;
+}
 
 bool TFileEditor::SaveFile() {
+    if (!Writable()) return false;
     const std::string target = DiskTarget(FileName);
     const FileStatus old = StatFile(target);
     if (old.exists && (!old.regular || !MayWrite(target))) {

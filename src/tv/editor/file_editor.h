@@ -6,6 +6,7 @@
 // file this user may not write is refused.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,11 +43,17 @@ public:
     bool SaveFile();  // false after reporting edCreateError or edWriteError
 
     std::string FileName;  // CP866, a full path; empty when untitled
-    TextFileFormat Format;
+    TextFileFormat Format = NewFileFormat();
+
+    // The locale's codeset: new files are written in it, and an 8-bit one
+    // decides where a file's bytes leave its codeset in doubt.
+    static TextEncoding LocaleEncoding;
+    // The codeset the user named for the files to read, in place of the guess.
+    static std::optional<TextEncoding> NamedEncoding;
+    static TextFileFormat NewFileFormat();  // in the named codeset, or else the locale's
 
 protected:
     TCommandSet EditorCommands() const override;
-    bool HoldsUnicode() const override;  // a UTF-8 file; a CP866 one takes only CP866
 
 private:
     // 0, an ed... error code, or -1 when this way of saving cannot keep what
@@ -54,6 +61,7 @@ private:
     int SaveByReplacing(const std::string& target, const FileStatus& old);
     int SaveInPlace(const std::string& target, const FileStatus& old);
     int64_t WriteText(FileHandle& file) const;  // bytes written, or -1
+    bool Writable();  // false, after saying so, when the codeset lacks a character of the text
     std::string SaveRescueCopy() const;         // the file it went to, or empty
 
     FileStatus onDisk_;       // the file as it was when last read or saved

@@ -4,6 +4,7 @@
 
 #include "text/cp866.h"
 #include "tv/files/file_dialog.h"
+#include "tv/model/editor_text.h"
 #include "tv/system/core/file_names.h"
 #include "tv/system/os/file_info.h"
 #include "tv/system/os/paths.h"
@@ -38,7 +39,7 @@ const TPalette* TFileInfoPane::GetPalette() const {
 
 std::string TFileInfoPane::Describe(const FileEntry& entry, const std::string& dir) {
     const FileInfo info = GetFileInfo(Cp866ToFileName(ExpandPath(entry.name, dir)));
-    std::string line = PadRight(entry.name, 12) + ' ';
+    std::string line = PadRight(editor_text::Shown(entry.name), 12) + ' ';
     line += PadRight(entry.isDirectory ? std::string("Каталог"_cp) : std::to_string(info.size), 9);
     if (info.exists && info.month >= 1 && info.month <= 12) {
         line += ' ';

@@ -359,11 +359,16 @@ std::optional<std::size_t> EditorBuffer::Find(std::string_view what, std::size_t
     skip.fill(m);
     for (std::size_t i = 0; i + 1 < m; ++i) skip[fold[p[i]]] = m - 1 - i;
     const unsigned char lastOfPattern = fold[p[m - 1]];
+    // A placeholder's bytes are no letters: they match only themselves.
+    std::vector<bool> exact(m, false);
+    for (std::size_t j = 0; j < m; j = editor_text::NextCharacter(what, j))
+        if (p[j] == 0) std::fill(exact.begin() + long(j), exact.begin() + long(editor_text::NextCharacter(what, j)), true);
+    const auto same = [&](std::size_t at, std::size_t j) { return exact[j] ? s[at] == p[j] : fold[s[at]] == fold[p[j]]; };
     for (std::size_t i = 0; i + m <= n;) {
         const unsigned char last = fold[s[i + m - 1]];
-        if (last == lastOfPattern) {
+        if (last == lastOfPattern && same(i + m - 1, m - 1)) {
             std::size_t j = 0;
-            while (j + 1 < m && fold[s[i + j]] == fold[p[j]]) ++j;
+            while (j + 1 < m && same(i + j, j)) ++j;
             // A match begins and ends between characters, never inside a placeholder.
             const std::size_t at = from + i;
             if (j + 1 == m && Normalize(at) == at && Normalize(at + m) == at + m &&

@@ -1,5 +1,7 @@
 #include "tv/model/editor_text.h"
 
+#include <algorithm>
+
 #include "text/cp866.h"
 
 namespace tv::editor_text {
@@ -34,6 +36,34 @@ char32_t PlaceholderCharacter(std::string_view placeholder) {
 bool IsLetterOutsideCp866(char32_t c) {
     return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x58F) ||
            (c >= 0x1E00 && c <= 0x1FFF) || (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF);
+}
+
+std::size_t NextCharacter(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return text.size();
+    if (text[at] != Mark || at + 1 >= text.size()) return at + 1;
+    return std::min(text.size(), at + PlaceholderLength(static_cast<unsigned char>(text[at + 1])));
+}
+
+std::size_t PrevCharacter(std::string_view text, std::size_t at) {
+    if (at == 0) return 0;
+    for (std::size_t k = 3; k <= LongestPlaceholder && k <= at; ++k)
+        if (text[at - k] == Mark && NextCharacter(text, at - k) == at) return at - k;
+    return at - 1;
+}
+
+std::string_view CutToCharacters(std::string_view text, std::size_t limit) {
+    std::size_t end = 0;
+    for (std::size_t next; end < text.size() && (next = NextCharacter(text, end)) <= limit;) end = next;
+    return text.substr(0, end);
+}
+
+std::string Shown(std::string_view text) {
+    if (text.find(Mark) == std::string_view::npos) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); i = NextCharacter(text, i))
+        out += text[i] == Mark ? char(ShownPlaceholder) : text[i];
+    return out;
 }
 
 std::string Repaired(std::string_view text) {
@@ -75,30 +105,5 @@ std::string FromUtf8(std::string_view utf8) {
     }
     return out;
 }
-
-namespace {
-
-std::string Replacing(std::string_view text, bool keepNul) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] != Mark || i + 1 >= text.size()) {
-            out += text[i++];
-            continue;
-        }
-        const std::size_t length = PlaceholderLength(static_cast<unsigned char>(text[i + 1]));
-        if (keepNul && text.substr(i + 1, 2) == EncodedNul)
-            out += text.substr(i, length);
-        else
-            out += '?';
-        i += length;
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string ToCp866(std::string_view text) { return Replacing(text, false); }
-std::string OnlyCp866(std::string_view text) { return Replacing(text, true); }
 
 }  // namespace tv::editor_text

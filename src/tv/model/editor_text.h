@@ -16,6 +16,7 @@ namespace tv::editor_text {
 
 constexpr char Mark = '\0';
 constexpr std::size_t LongestPlaceholder = 5;
+constexpr unsigned char ShownPlaceholder = 0xFE;  // ■
 
 // The bytes a placeholder takes, from the byte after its mark.
 constexpr std::size_t PlaceholderLength(unsigned char lead) {
@@ -28,15 +29,20 @@ char32_t PlaceholderCharacter(std::string_view placeholder);
 // Greek, the rest of Cyrillic, the scripts of Asia).
 bool IsLetterOutsideCp866(char32_t c);
 
+// Where the character at `at` ends, and where the one before `at` begins; a
+// placeholder is one character.
+std::size_t NextCharacter(std::string_view text, std::size_t at);
+std::size_t PrevCharacter(std::string_view text, std::size_t at);
+// The longest start of the text, at most `limit` bytes, that ends between
+// characters.
+std::string_view CutToCharacters(std::string_view text, std::size_t limit);
+// The text as a screen shows it: each placeholder one ■.
+std::string Shown(std::string_view text);
+
 // The text with every malformed mark made a placeholder of U+0000, so that
 // it can go into an editor.
 std::string Repaired(std::string_view text);
 // UTF-8 (a paste, say) as editor text; malformed bytes become U+FFFD.
 std::string FromUtf8(std::string_view utf8);
-// Editor text as plain CP866, each placeholder a "?" (for an input line).
-std::string ToCp866(std::string_view text);
-// Editor text with each placeholder but U+0000's a "?", for a text that must
-// stay CP866 when saved (U+0000 stands for the file's own 0x00 byte).
-std::string OnlyCp866(std::string_view text);
 
 }  // namespace tv::editor_text

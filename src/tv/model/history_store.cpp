@@ -1,5 +1,6 @@
 #include "tv/model/history_store.h"
 
+#include "tv/model/editor_text.h"
 #include "tv/streams/stream.h"
 
 namespace tv {
@@ -35,7 +36,7 @@ void HistoryStore::Clear() { bytes_.assign(1, 0); }
 
 void HistoryStore::Add(uint8_t id, std::string_view text) {
     if (text.empty()) return;
-    text = text.substr(0, 255);
+    text = editor_text::CutToCharacters(text, 255);
     std::vector<uint8_t> rebuilt{0, 0, id, uint8_t(text.size())};
     rebuilt.insert(rebuilt.end(), text.begin(), text.end());
     bool full = false;  // from the first entry that no longer fits, the older ones are dropped

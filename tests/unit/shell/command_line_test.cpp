@@ -41,6 +41,16 @@ TEST(CommandLine, OptionsAndFilesAsUsersMeanThem) {
     }
 }
 
+TEST(CommandLine, EncodingNamesTheFilesCodeset) {
+    EXPECT_EQ(shell::ParseCommandLine({"--encoding=koi8-r", "a.txt"}).encoding, tv::TextEncoding::Koi8r);
+    EXPECT_EQ(shell::ParseCommandLine({"a.txt", "--encoding=CP1251"}).encoding, tv::TextEncoding::Cp1251);
+    EXPECT_EQ(shell::ParseCommandLine({"a.txt"}).encoding, std::nullopt);
+    const shell::CommandLine bad = shell::ParseCommandLine({"--encoding=koi8-u", "a.txt"});
+    EXPECT_EQ(bad.action, Action::Error);
+    EXPECT_EQ(bad.badOption, "--encoding=koi8-u");
+    EXPECT_EQ(shell::ParseCommandLine({"--", "--encoding=koi8-r"}).files, std::vector<std::string>{"--encoding=koi8-r"});
+}
+
 TEST(CommandLine, TheFirstLocaleVariableSetDecidesTheLanguage) {
     EXPECT_TRUE(shell::RussianMessages("", "", "ru_RU.UTF-8"));
     EXPECT_TRUE(shell::RussianMessages("", "ru_UA.KOI8-U", "en_US.UTF-8"));

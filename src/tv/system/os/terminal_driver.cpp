@@ -17,6 +17,7 @@
 #include "tv/system/core/attribute_style.h"
 #include "tv/system/core/known_terminals.h"
 #include "tv/system/core/screen_writer.h"
+#include "tv/system/os/terminal_charset.h"
 #include "tv/system/os/os_memory.h"
 #include "tv/system/os/os_process.h"
 #include "tv/system/os/os_time.h"

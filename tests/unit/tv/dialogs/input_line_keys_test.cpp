@@ -14,6 +14,7 @@ namespace {
 
 using namespace text::literals;
 using namespace tv;
+using namespace std::string_literals;
 
 struct Key {
     uint16_t code;
@@ -73,6 +74,12 @@ TEST(InputLineKeys, EditingTable) {
         {"WordStar Ctrl+S and Ctrl+G", "abc", {{kbHome}, {kbCtrlD}, {kbCtrlG}}, {"ac", 1, 1, 1, 0}},
         {"maximum length holds", "abc", {{kbEnd}, Char('d'), Char('e')}, {"abcd", 4, 4, 4, 0}, 4},
         {"Cyrillic is typed as CP866", "", {Char(cyr[0]), Char(cyr[1])}, {cyr, 2, 2, 2, 0}},
+        // « as the editors hold it: a mark and its UTF-8 bytes, one character.
+        {"a placeholder is one step and one Del", "a\0«b"s, {{kbHome}, {kbRight}, {kbRight}, {kbLeft}, {kbDel}},
+         {"ab", 1, 1, 1, 0}},
+        {"Backspace takes a placeholder whole", "a\0«"s, {{kbEnd}, {kbBack}}, {"a", 1, 1, 1, 0}},
+        {"overwriting replaces a placeholder whole", "\0«b"s, {{kbHome}, {kbIns}, Char('x')}, {"xb", 1, 1, 1, 0}},
+        {"the maximum length never splits one", "ab\0«"s, {}, {"ab", 2, 0, 2, 0}, 4},
         {"typing past the width scrolls", "0123456789", {{kbEnd}, Char('a'), Char('b')},
          {"0123456789ab", 12, 12, 12, 2}},
         {"Home scrolls back", "0123456789abc", {{kbHome}}, {"0123456789abc", 0, 0, 0, 0}},

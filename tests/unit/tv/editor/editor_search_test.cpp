@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A placeholder's bytes are never matched; a letter CP866 lacks is a letter.
         FindCase{"QuestionMarkIsLiteral", "\0\xC2\xAB" "a?"s, "?", 0, 0, 4},  // never a placeholder
         FindCase{"NeverInsideAPlaceholder", "\0\xC2\xAB" "\xAB"s, "\xAB", 0, 0, 3},
+        // … (E2 80 A6) is not U+2006 (E2 80 86), though A6 and 86 are ж and Ж.
+        FindCase{"APlaceholderIgnoringCaseIsOnlyItself", "\0\xE2\x80\x86" "\0\xE2\x80\xA6"s, "\0\xE2\x80\xA6"s, 0, 0, 4},
         FindCase{"WholeWordPlaceholderLetterJoins", "caf\0\xC3\xA9 caf"s, "caf", 0, efWholeWordsOnly, 7},
         FindCase{"WholeWordPlaceholderSignSeparates", "\0\xC2\xAB" "caf"s, "caf", 0, efWholeWordsOnly, 3},
         FindCase{"RepeatedPrefix", "aaaab", "aab", 0, 0, 2},

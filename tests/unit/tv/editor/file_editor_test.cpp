@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,7 @@ TEST_F(FileEditorTest, SavingUneditedFilesGivesBackTheirBytes) {
 
 // Edits of a UTF-8 file with characters CP866 lacks, of a CP866 file and of
 // a binary one, saved: each placeholder is one character to every edit and
-// goes back as its own bytes; a CP866 file takes a pasted « as "?".
+// goes back as its own bytes; a CP866 file with a pasted « is not saved.
 TEST_F(FileEditorTest, EditsOfEveryEncodingSaveTheRightBytes) {
     const std::string utf8 = "«Ёж» — 😀…\n", cp866 = std::string("Ёж\r\n"_cp), binary = "\0\x01\xFF" "ab\0"s;
     // Keys, and a few commands given as small numbers.
@@ -134,7 +135,7 @@ TEST_F(FileEditorTest, EditsOfEveryEncodingSaveTheRightBytes) {
         const char* name;
         std::string bytes;
         std::vector<uint16_t> keys;
-        std::string saved;
+        std::optional<std::string> saved;  // none: refused, the file as it was
     };
     const uint16_t Ya = 0x9F;  // "Я" in CP866
     const Case cases[] = {
@@ -146,7 +147,8 @@ TEST_F(FileEditorTest, EditsOfEveryEncodingSaveTheRightBytes) {
         {"Utf8MoveOneByCutAndPaste", utf8, {ShiftRight, Cut, kbEnd, Paste}, "Ёж» — 😀…«\n"},
         {"Utf8UndoADelete", utf8, {kbRight, kbRight, kbRight, kbDel, Undo}, utf8},
         {"Cp866Type", cp866, {Ya, kbDel}, std::string("Яж\r\n"_cp)},
-        {"Cp866PasteOfAPlaceholder", cp866, {Paste}, "?" + cp866},
+        {"Cp866PasteOfAPlaceholder", cp866, {Paste}, std::nullopt},
+        {"Cp866PasteOfAPlaceholderDeletedAgain", cp866, {Paste, kbBack}, cp866},
         {"BinaryDeleteFirst", binary, {kbDel}, "\x01\xFF" "ab\0"s},
         {"BinaryBackspaceAtEnd", binary, {kbEnd, kbBack}, "\0\x01\xFF" "ab"s},
         {"BinaryType", binary, {Ya}, "\x9F" + binary},
@@ -175,8 +177,10 @@ TEST_F(FileEditorTest, EditsOfEveryEncodingSaveTheRightBytes) {
                 editor->HandleEvent(e);
             }
         }
-        ASSERT_TRUE(editor->SaveFile()) << c.name;
-        EXPECT_EQ(Read(path), c.saved) << c.name;
+        Requests::seen.clear();
+        EXPECT_EQ(editor->SaveFile(), c.saved.has_value()) << c.name;
+        EXPECT_EQ(Read(path), c.saved.value_or(c.bytes)) << c.name;
+        EXPECT_EQ(Requests::seen, c.saved ? std::vector<int>{} : std::vector<int>{edUnwritable}) << c.name;
     }
     TEditor::Clipboard = nullptr;
 }

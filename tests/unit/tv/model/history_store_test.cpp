@@ -41,6 +41,18 @@ TEST(HistoryStore, EntriesNewestFirstAndRepeatsMoveToTheFront) {
     EXPECT_EQ(h.At(101, 2), "");
 }
 
+// « — as input lines hold them (a 0 mark, then UTF-8) are kept, and a text
+// too long is cut between characters, never inside one.
+TEST(HistoryStore, CharactersOutsideCp866AreKeptWhole) {
+    using namespace std::string_literals;
+    HistoryStore h;
+    h.Add(7, "\0«x\0»"s);
+    h.Add(8, std::string(253, 'a') + "\0—"s);
+    EXPECT_EQ(h.At(7, 0), "\0«x\0»"s);
+    EXPECT_EQ(h.At(8, 0), std::string(253, 'a'));
+    EXPECT_TRUE(HistoryStore().Assign(h.Bytes()));
+}
+
 TEST(HistoryStore, FullStoreDropsTheOldestEntries) {
     HistoryStore h;
     // Entries of 3 + 97 = 100 bytes: ten fill 1001 bytes with the leading 0.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "text/cp866.h"
 #include "tv/model/text_file_format.h"
@@ -113,13 +115,38 @@ TEST(TextFileFormat, ATextLongerThanTheLimitIsNotDecoded) {
         const std::string padded = std::string(16, '-') + c.bytes;  // the text lies 16 bytes in
         std::vector<char> storage(padded.begin(), padded.end());
         const std::vector<char> before = storage;
-        const DecodedInPlace decoded = DecodeTextFileInPlace(storage, 16, c.bytes.size(), c.limit);
+        const DecodedInPlace decoded = DecodeTextFileInPlace(storage, 16, c.bytes.size(), {}, c.limit);
         EXPECT_EQ(decoded.fits, c.fits) << c.bytes.size() << " bytes, limit " << c.limit;
         if (c.fits)
             EXPECT_EQ(decoded.length, c.limit);  // each fitting case is exactly at its limit
         else
             EXPECT_EQ(storage, before);
     }
+}
+
+// Every byte of every 8-bit page has a character that goes back to it, in
+// the page the user named; a 0x00 byte makes any file binary CP866.
+TEST(TextFileFormat, EveryByteOfEveryPageComesBack) {
+    std::string bytes;
+    for (int i = 1; i < 256; ++i) bytes += char(i);
+    for (const TextEncoding page :
+         {TextEncoding::Cp866, TextEncoding::Koi8r, TextEncoding::Cp1251, TextEncoding::Iso88595}) {
+        const DecodedTextFile d = DecodeTextFile(bytes, {page, TextEncoding::Cp866});
+        EXPECT_EQ(d.format.encoding, page);
+        EXPECT_EQ(EncodeTextFile(d.text, d.format), bytes) << EncodingLabel(page);
+        EXPECT_EQ(FirstUnwritable(d.text, d.format), std::nullopt) << EncodingLabel(page);
+    }
+    EXPECT_EQ(DecodeTextFile("\xF0\xD2\xC9\xD7\xC5\xD4\0"s).format.encoding, TextEncoding::Cp866);
+}
+
+TEST(TextFileFormat, KnownCodesetNames) {
+    const std::pair<const char*, std::optional<TextEncoding>> names[] = {
+        {"UTF-8", TextEncoding::Utf8},       {"utf8", TextEncoding::Utf8},          {"KOI8-R", TextEncoding::Koi8r},
+        {"koi8r", TextEncoding::Koi8r},      {"CP1251", TextEncoding::Cp1251},      {"windows-1251", TextEncoding::Cp1251},
+        {"IBM866", TextEncoding::Cp866},     {"cp866", TextEncoding::Cp866},        {"ISO-8859-5", TextEncoding::Iso88595},
+        {"KOI8-U", std::nullopt},            {"ANSI_X3.4-1968", std::nullopt},      {"", std::nullopt},
+    };
+    for (const auto& [name, encoding] : names) EXPECT_EQ(EncodingNamed(name), encoding) << name;
 }
 
 }  // namespace

@@ -17,11 +17,19 @@ TEST(FileNames, Utf8NamesWithCp866FormsConvert) {
     EXPECT_EQ(FileNameToCp866("plain-ASCII_name"), "plain-ASCII_name");
 }
 
-TEST(FileNames, OtherBytesAreEscapedVisibly) {
-    EXPECT_EQ(FileNameToCp866("caf\xc3\xa9"), "caf\xFE" "C3\xFE" "A9");  // é has no CP866 form
+TEST(FileNames, OtherCharactersArePlaceholdersAndOtherBytesEscaped) {
+    using namespace std::string_literals;
+    EXPECT_EQ(FileNameToCp866("caf\xc3\xa9"), "caf\0\xC3\xA9"s);        // é has no CP866 form
+    EXPECT_EQ(FileNameToCp866("\xf0\x9f\x98\x80.txt"), "\0😀.txt"s);  // nor an emoji
+    EXPECT_EQ(FileNameToCp866("■"), "\0■"s);                            // the escape's own glyph
+    EXPECT_EQ(FileNameToCp866("☺"), "\0☺"s);                            // looks like byte 1
     EXPECT_EQ(FileNameToCp866("\xff"), "\xFE" "FF");                     // not UTF-8 at all
-    EXPECT_EQ(FileNameToCp866("■"), "\xFE" "E2\xFE" "96\xFE" "A0");      // the escape's own glyph
-    EXPECT_EQ(FileNameToCp866("☺"), "\xFE" "E2\xFE" "98\xFE" "BA");      // looks like byte 1
+    EXPECT_EQ(FileNameToCp866("caf\xe9"), "caf\xFE" "E9");               // Latin-1
+}
+
+TEST(FileNames, AShownNameHasOneSquareForEachCharacterCp866Lacks) {
+    EXPECT_EQ(FileNameShown(FileNameToCp866("смайл😀«x».txt")), "смайл■■x■.txt"_cp);
+    EXPECT_EQ(FileNameShown(FileNameToCp866("caf\xe9 ■")), "caf■ ■"_cp);
 }
 
 TEST(FileNames, EveryNameRoundTrips) {
