@@ -254,7 +254,7 @@ int TFileEditor::SaveByReplacing(const std::string& target, const FileStatus& ol
         const bool sameOwner = made.owner == old.owner && made.group == old.group;
         if ((!sameOwner && file.SetOwner(old.owner, old.group) != 0) || file.SetMode(old.mode) != 0) return -1;
     }
-    if (WriteText(file) < 0 || file.Sync() != 0) return edWriteError;
+    if (WriteText(file, Format) < 0 || file.Sync() != 0) return edWriteError;
     file.Close();
     // The old file steps aside (as the ".bak" copy, or under a passing
     // name) before the new one takes its name, and comes back if that fails.
@@ -294,7 +294,7 @@ int TFileEditor::SaveInPlace(const std::string& target, const FileStatus& old) {
     if (kept.name.empty()) return edWriteError;
     if (kept.isBackup) lastBackup_ = kept.name;
     FileHandle file(target, FileOpenMode::WriteExisting);
-    const int64_t written = file.IsOpen() ? WriteText(file) : -1;
+    const int64_t written = file.IsOpen() ? WriteText(file, Format) : -1;
     const bool saved = written >= 0 && file.Truncate(written) == 0 && file.Sync() == 0;
     // A passing copy goes once the file is whole again, old or new; one
     // that could not be put back stays where it is.
@@ -304,18 +304,18 @@ int TFileEditor::SaveInPlace(const std::string& target, const FileStatus& old) {
 }
 
 // The file's bytes, a piece at a time: saving a big text takes little memory.
-int64_t TFileEditor::WriteText(FileHandle& file) const {
+int64_t TFileEditor::WriteText(FileHandle& file, const TextFileFormat& format) const {
     std::string bytes;
     int64_t written = 0;
     const bool whole = ForEachPiece(Buffer, [&](std::size_t from, const std::string& text) {
         bytes.clear();
-        AppendEncoded(bytes, text, Format, from == 0);
+        AppendEncoded(bytes, text, format, from == 0);
         written += int64_t(bytes.size());
         return WriteAll(file, bytes);
     });
     if (!whole) return -1;
-    if (Buffer.Length() == 0 && Format.encoding == TextEncoding::Utf8 && Format.byteOrderMark) {
-        AppendEncoded(bytes, {}, Format, true);
+    if (Buffer.Length() == 0 && format.encoding == TextEncoding::Utf8 && format.byteOrderMark) {
+        AppendEncoded(bytes, {}, format, true);
         if (!WriteAll(file, bytes)) return -1;
         written += int64_t(bytes.size());
     }
@@ -332,11 +332,14 @@ std::string TFileEditor::SaveRescueCopy() const {
     const std::optional<std::string> home = GetEnv("HOME");
     for (const std::string& dir : {CurrentDirectory(), home.value_or("")})
         if (!dir.empty()) bases.push_back(JoinPath(dir, "marvolin.save"));
-    const auto writeAt = [this](const std::string& base) {
+    // What the file's codeset cannot hold is kept all the same: such a copy
+    // is written in UTF-8.
+    const TextFileFormat format = FirstUnwritableChar() ? TextFileFormat{TextEncoding::Utf8, false} : Format;
+    const auto writeAt = [this, &format](const std::string& base) {
         FreshFile made = CreateFreshFile(base, 0600, ".");
         if (!made.handle.IsOpen()) return std::string();  // this directory takes no file
         UnfinishedFile unfinished(made.name);
-        if (WriteText(made.handle) < 0 || made.handle.Sync() != 0) return std::string();
+        if (WriteText(made.handle, format) < 0 || made.handle.Sync() != 0) return std::string();
         unfinished.Keep();
         return made.name;
     };
@@ -346,12 +349,17 @@ std::string TFileEditor::SaveRescueCopy() const {
     return last.empty() ? std::string() : writeAt(JoinPath(last, "marvolin.save"));
 }
 
-bool TFileEditor::Writable() {
+std::optional<std::size_t> TFileEditor::FirstUnwritableChar() const {
     std::optional<std::size_t> at;
     ForEachPiece(Buffer, [&](std::size_t from, const std::string& text) {
         if (const auto i = FirstUnwritable(text, Format)) at = from + *i;
         return !at;
     });
+    return at;
+}
+
+bool TFileEditor::Writable() {
+    const std::optional<std::size_t> at = FirstUnwritableChar();
     if (!at) return true;
     SetSelect(*at, Buffer.NextChar(*at), false);
     TrackCursor(true);

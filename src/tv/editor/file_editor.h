@@ -60,7 +60,9 @@ private:
     // the file was.
     int SaveByReplacing(const std::string& target, const FileStatus& old);
     int SaveInPlace(const std::string& target, const FileStatus& old);
-    int64_t WriteText(FileHandle& file) const;  // bytes written, or -1
+    int64_t WriteText(FileHandle& file, const TextFileFormat& format) const;  // bytes written, or -1
+    // Where the first character lies that the file's codeset lacks.
+    std::optional<std::size_t> FirstUnwritableChar() const;
     bool Writable();  // false, after saying so, when the codeset lacks a character of the text
     std::string SaveRescueCopy() const;         // the file it went to, or empty
 

@@ -114,12 +114,8 @@ std::size_t DecodeForwards(char* base, std::size_t from, std::size_t length, Ste
     return out;
 }
 
-}  // namespace
-
-namespace {
-
 // The 8-bit codeset of a file that is not UTF-8: CP866 for a binary one.
-TextEncoding EightBitEncoding(std::string_view bytes, const ReadingChoice& choice, std::size_t limit) {
+TextEncoding EightBitEncoding(std::string_view bytes, const ReadingChoice& choice) {
     if (choice.named && *choice.named != TextEncoding::Utf8) return *choice.named;
     if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr) return TextEncoding::Cp866;
     return GuessCodeset(bytes, choice.preferred);

@@ -139,6 +139,32 @@ TEST_F(FileCodesets, ACharacterTheCodesetLacksIsRefusedOnSave) {
     }
 }
 
+// The rescue of unsaved work keeps what the codeset cannot hold: such a copy
+// is UTF-8; one that the codeset holds stays in it.
+TEST_F(FileCodesets, ARescueCopyKeepsWhatTheCodesetLacks) {
+    struct Case {
+        std::string typed, saved;  // editor text; the copy's bytes
+    };
+    const std::string koi8 = InPage("Номер узла: 5\n", TextEncoding::Koi8r);
+    for (const Case& c : {Case{"\0№"s, "Номер №узла: 5\n"}, Case{"\xA5"s, InPage("Номер еузла: 5\n", TextEncoding::Koi8r)}}) {
+        Write("f.txt", koi8);
+        auto editor = Open("f.txt");
+        ASSERT_EQ(editor->Format.encoding, TextEncoding::Koi8r);
+        editor->Buffer.SetCursor(6, false);
+        editor->InsertText(c.typed, false);
+        std::vector<std::string> lines;
+        TEvent keep;
+        keep.what = evBroadcast;
+        keep.message.command = cmKeepUnsavedWork;
+        keep.message.infoPtr = &lines;
+        editor->HandleEvent(keep);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(Read("f.txt.save"), c.saved) << lines[0];
+        EXPECT_EQ(Read("f.txt"), koi8);
+        std::remove("f.txt.save");
+    }
+}
+
 TEST_F(FileCodesets, NewFilesAreWrittenInTheLocalesCodeset) {
     for (const TextEncoding locale : {TextEncoding::Utf8, TextEncoding::Koi8r, TextEncoding::Cp1251}) {
         SCOPED_TRACE(EncodingLabel(locale));
