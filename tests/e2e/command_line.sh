@@ -9,13 +9,11 @@ fail() {
     echo "FAIL: $1" >&2
     exit 1
 }
-if ! command -v localedef >/dev/null || ! command -v iconv >/dev/null || [ ! -f /usr/share/i18n/locales/ru_RU ]; then
-    echo "SKIP: localedef, iconv or the ru_RU locale source is missing"
-    exit 77
-fi
+. "$(dirname "$0")/lib.sh"
+e2e_require iconv
 LOCALES=$(mktemp -d "${TMPDIR:-/tmp}/locales.XXXXXX")
 trap 'rm -rf "$LOCALES"' EXIT
-localedef -i ru_RU -f KOI8-R "$LOCALES/ru_RU.KOI8-R" 2>/dev/null || fail "localedef for KOI8-R"
+e2e_make_locale "$LOCALES" KOI8-R
 koi8() { env LOCPATH="$LOCALES" LC_ALL=ru_RU.KOI8-R "$PROGRAM" "$@"; }
 
 # The Russian usage, byte for byte the UTF-8 text in KOI8-R.

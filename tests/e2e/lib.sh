@@ -1,6 +1,9 @@
 # Driving a full-screen program inside a private tmux server, for end-to-end
 # tests. Source it, then:
 #   e2e_require_tmux                  skip (exit 77) when tmux is missing
+#   e2e_require TOOL...               skip (exit 77) when a tool is missing
+#   e2e_make_locale DIR CODESET       ru_RU.CODESET generated into DIR (a
+#                                     skip when no locale can be made)
 #   e2e_start W H COMMAND...          run COMMAND in a W x H pane
 #   e2e_keys KEY...                   tmux key names (F1 M-x C-Left ...)
 #   e2e_type TEXT                     literal UTF-8 text
@@ -25,6 +28,26 @@ e2e_require_tmux() {
         echo "SKIP: tmux is not installed"
         exit 77
     fi
+}
+
+e2e_require() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# The test's own Russian locale, for LOCPATH=DIR LC_ALL=ru_RU.CODESET.
+e2e_make_locale() {
+    e2e_require localedef
+    if [ ! -f /usr/share/i18n/locales/ru_RU ]; then
+        echo "SKIP: the ru_RU locale source is missing"
+        exit 77
+    fi
+    localedef -i ru_RU -f "$2" "$1/ru_RU.$2" 2>/dev/null || { echo "FAIL: localedef for $2"; exit 1; }
 }
 
 e2e_cleanup() {

@@ -8,10 +8,7 @@ set -u
 PROBE=$1
 . "$(dirname "$0")/lib.sh"
 e2e_require_tmux
-if ! command -v localedef >/dev/null || [ ! -f /usr/share/i18n/locales/ru_RU ] || ! command -v script >/dev/null; then
-    echo "SKIP: localedef, the ru_RU locale source or script(1) is missing"
-    exit 77
-fi
+e2e_require script
 
 LOCALES=$(mktemp -d "${TMPDIR:-/tmp}/locales.XXXXXX")
 trap 'e2e_cleanup; rm -rf "$LOCALES"' EXIT
@@ -19,10 +16,7 @@ trap 'e2e_cleanup; rm -rf "$LOCALES"' EXIT
 # codeset  hex of "Привет"  hex of the box's top left corner (╔) and top edge (═)
 check() {
     local codeset=$1 privet=$2 corner=$3 locale=ru_RU.$1
-    if [ "$codeset" != UTF-8 ]; then
-        localedef -i ru_RU -f "$codeset" "$LOCALES/$locale" 2>/dev/null ||
-            { echo "FAIL: localedef for $codeset"; exit 1; }
-    fi
+    [ "$codeset" = UTF-8 ] || e2e_make_locale "$LOCALES" "$codeset"
     local log="$LOCALES/$codeset.log"
     e2e_start 80 25 env LOCPATH="$LOCALES" LANG="$locale" LC_ALL="$locale" \
         script -q -c "$PROBE" "$log"

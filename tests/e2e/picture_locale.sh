@@ -7,14 +7,11 @@ set -u
 DIST=$1
 . "$(dirname "$0")/lib.sh"
 e2e_require_tmux
-if ! command -v localedef >/dev/null || [ ! -f /usr/share/i18n/locales/ru_RU ] || ! command -v script >/dev/null; then
-    echo "SKIP: localedef, the ru_RU locale source or script(1) is missing"
-    exit 77
-fi
+e2e_require script
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/e2e-picture-locale.XXXXXX")
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
-localedef -i ru_RU -f KOI8-R "$WORK/ru_RU.KOI8-R" 2>/dev/null || e2e_fail "localedef for KOI8-R"
+e2e_make_locale "$WORK" KOI8-R
 cp "$DIST"/marvolin.vwr "$DIST"/marvolin.emb "$WORK"/
 head -c 300 "$DIST"/marvolin.emb >"$WORK"/broken.png
 cd "$WORK" || exit 1
