@@ -243,10 +243,13 @@ void InputDecoder::timeoutElapsed(std::vector<TEvent>& out) {
         EmitKey(out, AsciiKeyEvent(0x1B));
     } else if (held.size() >= 2 && held[0] == Esc && (held[1] == 'X' || held[1] == '^')) {
         // No string after all: the key with Alt, and typed text after it.
+        // That text came before the timeout too, so whatever of it is held
+        // again is settled the same way.
         EmitKey(out, AltKeyEvent(AsciiKeyEvent(uint8_t(held[1]))));
         const std::string typed(held.substr(2));
         held_.clear();
         feed(typed, out);
+        timeoutElapsed(out);
         return;
     } else if (held.size() == 2 && held[0] == Esc && (held[1] == '[' || held[1] == 'O' || held[1] == 'P')) {
         EmitKey(out, AltKeyEvent(AsciiKeyEvent(uint8_t(held[1]))));

@@ -226,6 +226,7 @@ TEST(InputDecoderEscape, WhatATimeoutMakesOfHeldBytes) {
         {"\x1bX", {kbAltX}},
         {"\x1b^", {AltKeyEvent(AsciiKeyEvent('^')).keyCode}},
         {"\x1bXab", {kbAltX, 0x1E61, 0x3062}},
+        {"\x1b^a\x1b", {AltKeyEvent(AsciiKeyEvent('^')).keyCode, 0x1E61, kbEsc}},  // the text's own Esc too
     };
     for (const Case& c : cases) {
         std::vector<TEvent> ev = Decode(c.bytes, true);
