@@ -23,7 +23,22 @@ if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq >&2
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    # binkd comes for the tests only: its package would start a mailer
+    # listening on every interface. No service starts during this install
+    # (unless the machine has a policy of its own), and binkd stays off.
+    policy=/usr/sbin/policy-rc.d
+    own_policy=false
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\nexit 101\n' >"$policy" && chmod 755 "$policy" && own_policy=true
+    fi
+    status=0
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 || status=$?
+    if $own_policy; then rm -f "$policy"; fi
+    [ "$status" -eq 0 ] || exit "$status"
+    if [[ " ${missing[*]} " == *" binkd "* ]] && command -v systemctl >/dev/null; then
+        systemctl disable binkd.service >/dev/null 2>&1 || true
+        echo "binkd is installed for the tests and left disabled (systemctl enable --now binkd to run it)" >&2
+    fi
 else
     echo "Missing Debian packages. Run as root:" >&2
     echo "  apt-get install ${missing[*]}" >&2
