@@ -107,8 +107,11 @@ KeptCopy KeepCopy(const std::string& path, uint32_t mode, const std::string& bac
     };
     if (std::string name = copyAt(NameBeside(path, "old")); !name.empty()) return {name, false};
     const PathParts parts = SplitPath(path);
-    if (const std::string dir = PrivateTemporaryDirectory(); !dir.empty())
-        return {copyAt(JoinPath(dir, parts.name + parts.ext)), false};
+    if (const std::string dir = PrivateTemporaryDirectory(); !dir.empty()) {
+        KeptCopy kept{copyAt(JoinPath(dir, parts.name + parts.ext)), false};
+        if (kept.name.empty()) LeavePrivateTemporaryDirectory();
+        return kept;
+    }
     return {};
 }
 
@@ -299,7 +302,10 @@ int TFileEditor::SaveInPlace(const std::string& target, const FileStatus& old) {
     // A passing copy goes once the file is whole again, old or new; one
     // that could not be put back stays where it is.
     const bool whole = saved || !file.IsOpen() || (file.Seek(0) && CopyInto(kept.name, file));
-    if (whole && !kept.isBackup) RemoveFile(kept.name);
+    if (whole && !kept.isBackup) {
+        RemoveFile(kept.name);
+        LeavePrivateTemporaryDirectory();
+    }
     return saved ? 0 : edWriteError;
 }
 
@@ -346,7 +352,10 @@ std::string TFileEditor::SaveRescueCopy() const {
     for (const std::string& base : bases)
         if (std::string name = writeAt(base); !name.empty()) return name;
     const std::string last = PrivateTemporaryDirectory();  // made only when needed
-    return last.empty() ? std::string() : writeAt(JoinPath(last, "marvolin.save"));
+    if (last.empty()) return {};
+    std::string name = writeAt(JoinPath(last, "marvolin.save"));
+    if (name.empty()) LeavePrivateTemporaryDirectory();
+    return name;
 }
 
 std::optional<std::size_t> TFileEditor::FirstUnwritableChar() const {

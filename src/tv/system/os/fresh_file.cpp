@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 #include "tv/system/os/dos_files.h"
 #include "tv/system/os/os_process.h"
 #include "tv/system/os/paths.h"
@@ -46,16 +48,30 @@ std::string MoveToFreshName(const std::string& path, const std::string& base) {
     return error == 0 ? name : std::string();
 }
 
+namespace {
+
+struct PrivateDirectory {
+    std::string parent, made;
+};
+PrivateDirectory privateDirectory;
+
+}  // namespace
+
 std::string PrivateTemporaryDirectory() {
-    static std::string parent, made;
     const std::optional<std::string> tmpdir = GetEnv("TMPDIR");
     const std::string under = tmpdir && !tmpdir->empty() ? *tmpdir : "/tmp";
+    PrivateDirectory& d = privateDirectory;
     // Made again when the one made before is gone (a cleaned /tmp).
-    if (!made.empty() && under == parent && IsDirectory(made)) return made;
+    if (!d.made.empty() && under == d.parent && IsDirectory(d.made)) return d.made;
     std::string pattern = JoinPath(under, "marvolin.XXXXXX");
-    made = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    parent = under;
-    return made;
+    d.made = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    d.parent = under;
+    return d.made;
+}
+
+void LeavePrivateTemporaryDirectory() {
+    PrivateDirectory& d = privateDirectory;
+    if (!d.made.empty() && ::rmdir(d.made.c_str()) == 0) d.made.clear();
 }
 
 }  // namespace tv

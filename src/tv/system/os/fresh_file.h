@@ -26,5 +26,7 @@ std::string MoveToFreshName(const std::string& path, const std::string& base);
 // A directory of this process's own (mode 0700) under TMPDIR, else /tmp,
 // made on first use; empty when none could be made.
 std::string PrivateTemporaryDirectory();
+// Removes that directory when nothing is left in it (a rescued text keeps it).
+void LeavePrivateTemporaryDirectory();
 
 }  // namespace tv

@@ -487,10 +487,7 @@ TEST_F(FileEditorTest, AnInPlaceSaveThatFailsLeavesTheOldBytes) {
         std::vector<std::string> names = c.left;
         names.insert(names.end(), {"one.txt", "two.txt"});
         std::sort(names.begin(), names.end());
-        std::vector<std::string> found;
-        for (const std::string& name : Names())
-            if (!name.starts_with("marvolin.") || !fs::is_empty(Path(name))) found.push_back(name);
-        EXPECT_EQ(found, names) << c.flags << " " << c.oldSize;
+        EXPECT_EQ(Names(), names) << c.flags << " " << c.oldSize;  // no private directory left either
         EXPECT_TRUE(editor->Modified);
     }
     unsetenv("TMPDIR");
