@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "help/help_commands.h"
-#include "help/search_words.h"
 #include "text/cp866.h"
 #include "tv/app/program.h"
 #include "tv/base/commands.h"
@@ -82,12 +81,6 @@ public:
     }
 
     void HandleEvent(tv::TEvent& event) override {
-        if (event.what == tv::evPaste && query_->GetState(tv::sfSelected)) {
-            // A character CP866 lacks (typed é comes as a paste too) is kept
-            // as punctuation or as a word no topic holds, never as a "?".
-            paste_ = text::Cp866ToUtf8(QueryTextFromUtf8(event.paste.view()));
-            event.paste = {paste_.data(), paste_.size()};
-        }
         tv::TDialog::HandleEvent(event);
         if (event.what == tv::evBroadcast && event.message.command == tv::cmListItemSelected &&
             event.message.infoPtr == list_) {
@@ -130,7 +123,6 @@ private:
     tv::TListBox* list_ = nullptr;
     std::string shownQuery_;
     std::vector<SearchResult> results_;
-    std::string paste_;  // a paste as the query line is given it
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "text/cp866.h"
 #include "text/search_fold.h"
+#include "tv/model/editor_text.h"
 
 namespace help {
 
@@ -48,6 +49,24 @@ bool IsPunctuation(char32_t cp) {
            (cp >= 0x3000 && cp <= 0x3003);
 }
 
+// A placeholder (a character CP866 lacks) as the search reads it: a
+// quotation mark as '"', punctuation as a blank, anything else as a word
+// that no topic holds.
+std::string WithoutPlaceholders(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t next = tv::editor_text::NextCharacter(text, i);
+        if (text[i] != tv::editor_text::Mark) {
+            out.append(text.substr(i, next - i));
+        } else {
+            const char32_t cp = tv::editor_text::PlaceholderCharacter(text.substr(i, next - i));
+            out += IsQuotationMark(cp) ? '"' : IsPunctuation(cp) ? ' ' : ForeignMark;
+        }
+        i = next;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<TextWord> WordsOf(std::string_view folded) {
@@ -56,8 +75,8 @@ std::vector<TextWord> WordsOf(std::string_view folded) {
     return words;
 }
 
-std::vector<QueryPhrase> QueryPhrases(std::string_view cp866) {
-    const std::string folded = text::SearchFolded(cp866);
+std::vector<QueryPhrase> QueryPhrases(std::string_view query) {
+    const std::string folded = text::SearchFolded(WithoutPlaceholders(query));
     std::vector<QueryPhrase> phrases;
     // Quotes alternate: what stands between an opening and a closing one is a phrase.
     bool quoted = false;
@@ -76,23 +95,6 @@ std::vector<QueryPhrase> QueryPhrases(std::string_view cp866) {
         from = quote + 1;
     }
     return phrases;
-}
-
-std::string QueryTextFromUtf8(std::string_view utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t cp = text::DecodeUtf8(utf8, i);
-        const int c = text::UnicodeToCp866(cp);
-        if (c >= 0)
-            out += char(c);
-        else if (IsQuotationMark(cp))
-            out += '"';
-        else if (IsPunctuation(cp))
-            out += ' ';
-        else
-            out += ForeignMark;
-    }
-    return out;
 }
 
 }  // namespace help

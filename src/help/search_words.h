@@ -10,7 +10,7 @@
 namespace help {
 
 // Stands in a query for a character no topic can hold (é, €): a word with
-// it matches nothing. The input line's own mark for such characters.
+// it matches nothing.
 constexpr char ForeignMark = char(0xFE);
 
 struct TextWord {
@@ -20,14 +20,12 @@ struct TextWord {
 
 std::vector<TextWord> WordsOf(std::string_view folded);
 
-// A query: its words and quoted phrases, each a run of words that must stand
-// next to each other in that order; a lone word is a phrase of one.
+// A query, as an input line holds it (CP866 with placeholders for what
+// CP866 lacks): its words and quoted phrases, each a run of words that must
+// stand next to each other in that order; a lone word is a phrase of one.
+// Quotation marks CP866 lacks («») quote too, its other punctuation (— …)
+// separates, and any other such character makes a word no topic holds.
 using QueryPhrase = std::vector<std::string>;
-std::vector<QueryPhrase> QueryPhrases(std::string_view cp866);
-
-// The query line's text from a paste (UTF-8): a character CP866 lacks
-// becomes a blank when it is punctuation, a '"' when it is a quotation
-// mark, and ForeignMark otherwise.
-std::string QueryTextFromUtf8(std::string_view utf8);
+std::vector<QueryPhrase> QueryPhrases(std::string_view query);
 
 }  // namespace help

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "help/help_commands.h"
-#include "help/search_words.h"
 #include "help_file_fixture.h"
 #include "text/cp866.h"
+#include "tv/model/editor_text.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST_F(ReferenceSearchTest, FindsEveryFormSpellingAndWordBeginning) {
     for (const Case& c : cases) EXPECT_EQ(Found(search_, Cp(c.query)), c.contexts) << c.query;
 }
 
-// What the query line makes of a paste or of a key CP866 lacks.
+// Characters CP866 lacks, as the query line keeps them (placeholders).
 TEST_F(ReferenceSearchTest, CharactersNoTopicHoldsMatchNothing) {
     struct Case {
         const char* utf8;
@@ -121,9 +121,9 @@ TEST_F(ReferenceSearchTest, CharactersNoTopicHoldsMatchNothing) {
         {"нодлист — пойнт", {2}}, {"é", {}},  // a letter no topic holds: a word that matches nothing
         {"нодлист é", {}},        {"нодлисté", {}}, {"€", {}}, {"нодлист 😀", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Found(search_, help::QueryTextFromUtf8(c.utf8)), c.contexts) << c.utf8;
+    for (const Case& c : cases) EXPECT_EQ(Found(search_, tv::editor_text::FromUtf8(c.utf8)), c.contexts) << c.utf8;
     // A real question mark is punctuation, not a stand-in.
-    EXPECT_EQ(help::QueryTextFromUtf8("нодлист?"), Cp("нодлист?"));
+    EXPECT_EQ(Found(search_, Cp("нодлист?")), (std::vector<uint16_t>{1, 2}));
 }
 
 TEST_F(ReferenceSearchTest, ALongQueryUsesAllItsWords) {
