@@ -10,7 +10,7 @@ fail() {
     exit 1
 }
 . "$(dirname "$0")/lib.sh"
-e2e_require iconv
+require_tools iconv
 LOCALES=$(mktemp -d "${TMPDIR:-/tmp}/locales.XXXXXX")
 trap 'rm -rf "$LOCALES"' EXIT
 e2e_make_locale "$LOCALES" KOI8-R

@@ -1,7 +1,7 @@
 # Driving a full-screen program inside a private tmux server, for end-to-end
 # tests. Source it, then:
 #   e2e_require_tmux                  skip (exit 77) when tmux is missing
-#   e2e_require TOOL...               skip (exit 77) when a tool is missing
+#   require_tools TOOL...             skip (exit 77) when a tool is missing
 #   e2e_make_locale DIR CODESET       ru_RU.CODESET generated into DIR (a
 #                                     skip when no locale can be made)
 #   e2e_start W H COMMAND...          run COMMAND in a W x H pane
@@ -19,30 +19,17 @@
 #   e2e_fail MESSAGE                  print the screen and fail
 # The server is killed on exit however the test ends.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/require.sh"
+
 E2E_DIR=""
 E2E_SOCK=""
 E2E_TARGET="t"
 
-e2e_require_tmux() {
-    if ! command -v tmux >/dev/null 2>&1; then
-        echo "SKIP: tmux is not installed"
-        exit 77
-    fi
-}
-
-e2e_require() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
-    done
-}
+e2e_require_tmux() { require_tools tmux; }
 
 # The test's own Russian locale, for LOCPATH=DIR LC_ALL=ru_RU.CODESET.
 e2e_make_locale() {
-    e2e_require localedef
+    require_tools localedef
     if [ ! -f /usr/share/i18n/locales/ru_RU ]; then
         echo "SKIP: the ru_RU locale source is missing"
         exit 77

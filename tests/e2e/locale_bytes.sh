@@ -8,7 +8,7 @@ set -u
 PROBE=$1
 . "$(dirname "$0")/lib.sh"
 e2e_require_tmux
-e2e_require script
+require_tools script
 
 LOCALES=$(mktemp -d "${TMPDIR:-/tmp}/locales.XXXXXX")
 trap 'e2e_cleanup; rm -rf "$LOCALES"' EXIT

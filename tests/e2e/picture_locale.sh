@@ -7,7 +7,7 @@ set -u
 DIST=$1
 . "$(dirname "$0")/lib.sh"
 e2e_require_tmux
-e2e_require script
+require_tools script
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/e2e-picture-locale.XXXXXX")
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT

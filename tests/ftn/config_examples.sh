@@ -4,7 +4,7 @@
 # empty inbound with it. Usage: config_examples.sh REFERENCE_DIR
 REFERENCE=$1
 . "$(dirname "$0")/lib.sh"
-ftn_require binkd crashmail
+require_tools binkd crashmail
 ftn_workdir
 
 ftn_configs binkd "$FTN_DIR/binkd"

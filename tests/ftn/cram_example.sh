@@ -5,7 +5,7 @@
 # Usage: cram_example.sh REFERENCE_DIR
 REFERENCE=$1
 . "$(dirname "$0")/lib.sh"
-ftn_require python3
+require_tools python3
 
 topic=$(sed -n '/^@topic f5-21$/,/^@topic /p' "$REFERENCE"/05-sessions.txt)
 field() { sed -n "s/^  $1: *\([^ ]*\)\$/\1/p" <<<"$topic"; }

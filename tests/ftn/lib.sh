@@ -1,6 +1,6 @@
 # Shared steps of the tests that hand the reference's examples to real FidoNet
 # programs. Source it with the reference directory in REFERENCE, then:
-#   ftn_require PROGRAM...          skip (exit 77) unless every program is installed
+#   require_tools PROGRAM...        skip (exit 77) unless every program is installed
 #   ftn_workdir                     a private directory in FTN_DIR, removed on exit
 #   ftn_configs PROGRAM DIR         write each "@pre config:PROGRAM" block of the
 #                                   reference into DIR/1.conf, DIR/2.conf, ...
@@ -11,19 +11,10 @@
 #   ftn_hmac_md5 KEY HEX            HMAC-MD5 of the bytes HEX spells, keyed with KEY
 #   ftn_fail MESSAGE                print MESSAGE and fail
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../support/require.sh"
 
 FTN_DIR=""
 FTN_PIDS=()
-
-ftn_require() {
-    local p
-    for p in "$@"; do
-        if ! command -v "$p" >/dev/null 2>&1; then
-            echo "SKIP: $p is not installed"
-            exit 77
-        fi
-    done
-}
 
 ftn_cleanup() {
     local pid

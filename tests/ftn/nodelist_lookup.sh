@@ -6,7 +6,7 @@
 REFERENCE=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-ftn_require crashlist crashgetnode
+require_tools crashlist crashgetnode
 ftn_workdir
 
 ftn_configs crashlist "$FTN_DIR/conf"

@@ -7,7 +7,7 @@
 # Usage: point_poll.sh REFERENCE_DIR
 REFERENCE=$1
 . "$(dirname "$0")/lib.sh"
-ftn_require binkd python3
+require_tools binkd python3
 ftn_workdir
 
 ftn_configs binkd "$FTN_DIR/conf"

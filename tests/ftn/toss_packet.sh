@@ -9,7 +9,7 @@
 REFERENCE=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-ftn_require crashmail crashlist python3
+require_tools crashmail crashlist python3
 ftn_workdir
 
 ftn_configs crashmail "$FTN_DIR/conf"
